@@ -1,0 +1,32 @@
+#pragma once
+
+#include "designs/form1_design.h"
+
+#include <QWidget>
+
+namespace kivora {
+
+class DrillRegistry;
+class WindowPrinter;
+
+// The menu window: a row per drill, each row's button opening that drill.
+class Form1 : public QWidget {
+    Q_OBJECT
+public:
+    Form1(DrillRegistry &registry, WindowPrinter &printer, QWidget *parent = nullptr);
+
+    // The handlers.
+    void openDrillWindow(int row);
+    void printWindow();
+    void quitProgram();
+    void menuShow();
+
+    const Form1Design &design() const { return m_ui; }
+
+private:
+    DrillRegistry &m_registry;
+    WindowPrinter &m_printer;
+    Form1Design m_ui;
+};
+
+} // namespace kivora

@@ -1,0 +1,10 @@
+#include "form2_design.h"
+
+namespace kivora {
+
+void Form2Design::setupUi(QWidget *window)
+{
+    frame = setupFrame(window, DrillForm::Form2);
+}
+
+} // namespace kivora

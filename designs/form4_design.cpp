@@ -1,0 +1,10 @@
+#include "form4_design.h"
+
+namespace kivora {
+
+void Form4Design::setupUi(QWidget *window)
+{
+    frame = setupFrame(window, DrillForm::Form4);
+}
+
+} // namespace kivora

@@ -1,0 +1,179 @@
+#include "builder.h"
+
+#include <QPalette>
+#include <QPixmap>
+
+namespace kivora {
+
+namespace {
+
+Qt::Alignment horizontal(Align align)
+{
+    switch (align) {
+    case Align::Right:
+        return Qt::AlignRight;
+    case Align::Center:
+        return Qt::AlignHCenter;
+    case Align::Left:
+        break;
+    }
+    return Qt::AlignLeft;
+}
+
+QRect pixels(Twips t)
+{
+    return {twipsToPixels(t.x), twipsToPixels(t.y), twipsToPixels(t.width), twipsToPixels(t.height)};
+}
+
+void setColour(QWidget *w, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = w->palette();
+    palette.setColor(role, colour);
+    w->setPalette(palette);
+}
+
+void setBackground(QWidget *w, const std::optional<QColor> &back, QPalette::ColorRole role)
+{
+    if (!back)
+        return;
+    if (back->alpha() == 0) {
+        w->setAutoFillBackground(false);
+        return;
+    }
+    setColour(w, role, *back);
+    w->setAutoFillBackground(true);
+}
+
+} // namespace
+
+QString arrayName(const QString &name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+void DesignBuilder::window(const QString &title, int clientWidth, int clientHeight, const QColor &background)
+{
+    m_window->setWindowTitle(title);
+    m_window->setFixedSize(twipsToPixels(clientWidth), twipsToPixels(clientHeight));
+    setColour(m_window, QPalette::Window, background);
+    m_window->setAutoFillBackground(true);
+}
+
+void DesignBuilder::place(QWidget *control, const QString &name, Twips place, const Look &look) const
+{
+    control->setObjectName(name);
+    control->setGeometry(pixels(place));
+    if (look.font.face != FontFace::WindowDefault)
+        control->setFont(designFont(look.font));
+    if (!look.visible)
+        control->setVisible(false);
+}
+
+Label *DesignBuilder::label(const QString &name, Twips at, const Look &look, QWidget *container)
+{
+    auto *l = new Label(parentFor(container));
+    place(l, name, at, look);
+    setBackground(l, look.back, QPalette::Window);
+    if (look.fore)
+        l->setTextColor(*look.fore);
+    if (look.border)
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAlignment(horizontal(look.align) | Qt::AlignTop);
+    l->setWordWrap(look.wordWrap);
+    l->setText(look.text);
+    l->setAutoSize(look.autoSize);
+    return l;
+}
+
+TextBox *DesignBuilder::textBox(const QString &name, Twips at, const Look &look, QWidget *container)
+{
+    auto *t = new TextBox(parentFor(container));
+    place(t, name, at, look);
+    setBackground(t, look.back, QPalette::Base);
+    if (look.fore)
+        t->setTextColor(*look.fore);
+    t->setFrame(look.border);
+    t->setAlignment(horizontal(look.align) | Qt::AlignVCenter);
+    t->setText(look.text);
+    return t;
+}
+
+MultiLineTextBox *DesignBuilder::multiLineTextBox(const QString &name, Twips at, const Look &look,
+                                                  QWidget *container)
+{
+    auto *t = new MultiLineTextBox(parentFor(container));
+    place(t, name, at, look);
+    if (look.back)
+        setColour(t, QPalette::Base, *look.back);
+    if (look.fore)
+        t->setTextColor(*look.fore);
+    if (!look.border)
+        t->setFrameStyle(QFrame::NoFrame);
+    t->setAlignment(horizontal(look.align));
+    if (!look.text.isEmpty())
+        t->setText(look.text);
+    return t;
+}
+
+CommandButton *DesignBuilder::commandButton(const QString &name, Twips at, const Look &look, QWidget *container)
+{
+    auto *b = new CommandButton(look.text, parentFor(container));
+    place(b, name, at, look);
+    if (look.back)
+        setColour(b, QPalette::Button, *look.back);
+    if (look.fore)
+        setColour(b, QPalette::ButtonText, *look.fore);
+    b->setAutoDefault(false);
+    return b;
+}
+
+GroupFrame *DesignBuilder::groupFrame(const QString &name, Twips at, const Look &look)
+{
+    auto *g = new GroupFrame(look.text, m_window);
+    place(g, name, at, look);
+    setBackground(g, look.back, QPalette::Window);
+    if (look.fore)
+        setColour(g, QPalette::WindowText, *look.fore);
+    return g;
+}
+
+OptionButton *DesignBuilder::optionButton(GroupFrame *frame, const QString &name, Twips at, const Look &look)
+{
+    auto *o = new OptionButton(look.text, frame);
+    place(o, name, at, look);
+    setBackground(o, look.back, QPalette::Window);
+    setColour(o, QPalette::WindowText, look.fore.value_or(QColor(Qt::black)));
+    return o;
+}
+
+Line *DesignBuilder::line(const QString &name, int x1, int y1, int x2, int y2, const QColor &colour, int penWidth)
+{
+    auto *l = new Line(QPoint(twipsToPixels(x1), twipsToPixels(y1)), QPoint(twipsToPixels(x2), twipsToPixels(y2)),
+                       colour, penWidth, m_window);
+    l->setObjectName(name);
+    return l;
+}
+
+Shape *DesignBuilder::shape(const QString &name, Twips at, ShapeKind kind, std::optional<QColor> fill,
+                            std::optional<QColor> outline)
+{
+    auto *s = new Shape(kind, fill, outline, m_window);
+    s->setObjectName(name);
+    s->setGeometry(pixels(at));
+    return s;
+}
+
+Picture *DesignBuilder::picture(const QString &name, Twips at, const QString &resource)
+{
+    auto *p = new Picture(m_window);
+    p->setObjectName(name);
+    const QPixmap pixmap(resource);
+    p->setPixmap(pixmap);
+    if (at.width > 0 && at.height > 0)
+        p->setGeometry(pixels(at));
+    else
+        p->setGeometry(QRect(QPoint(twipsToPixels(at.x), twipsToPixels(at.y)), pixmap.size()));
+    return p;
+}
+
+} // namespace kivora

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+namespace kivora {
+
+// Prints the image of a window's client area, as currently shown, as one page.
+class WindowPrinter {
+public:
+    virtual ~WindowPrinter() = default;
+    virtual void printWindow(QWidget &window) = 0;
+};
+
+// The default printer, without a dialog. Without a default printer nothing
+// happens: a printer object with no device would quietly write a PDF instead.
+class DefaultPrinter final : public WindowPrinter {
+public:
+    void printWindow(QWidget &window) override;
+};
+
+} // namespace kivora
