@@ -13,17 +13,29 @@ struct WindowTexts {
 
 // title bar, title line, quit button, instruction at opening
 const WindowTexts windowTexts[] = {
-    {QStringLiteral("Kivora   4年生の わり算  （あまりなし）"), QStringLiteral("　４年生 の　わり算　（あまりなし）"), QStringLiteral("おわり"), QStringLiteral("レベル を えらんで スタート を おしてね！")}, // Form2
-    {QStringLiteral("Kivora  わり算 （あまりあり）"), QStringLiteral("　４年生 の　わり算　（あまりあり）"), QStringLiteral("おわり"), QStringLiteral("レベル を えらんで スタート を おしてね！")}, // Form3
-    {QStringLiteral("Kivora  4年生の たし算 （小数）"), QStringLiteral("４年生の たし算（小数）"), QStringLiteral("おわり"), QStringLiteral("　小数点　の　位置を　考えて　計算を 　すること。")}, // Form4
-    {QStringLiteral("4年生の  ひき算 （小数）"), QStringLiteral("４年生の ひき算（小数）"), QStringLiteral("おわり"), QStringLiteral("　小数点　の　位置を　考えて　計算を 　すること。")}, // Form5
-    {QStringLiteral("Kivora  4年生の  計算の順序"), QStringLiteral("４年生 の 計算の　順じょ"), QStringLiteral("やめる"), QString()}, // Form6
-    {QStringLiteral("Kivora  4年生の  たし算、ひき算 （小数）"), QStringLiteral("４年生 の たし算、ひき算（小数）"), QStringLiteral("やめる"), QString()}, // Form7
-    {QStringLiteral("Kivora  エレベーターたし算、ひき算"), QStringLiteral("エレベーターたし算、ひき算"), QStringLiteral("おわり"), QStringLiteral("上から下に計算を を しよう。")}, // Form8
-    {QStringLiteral("Kivora  4年生の  百ますゲーム（１）"), QStringLiteral("四年生 の 百ますゲーム（１）"), QStringLiteral("やめる"), QString()}, // Form9
-    {QStringLiteral("Kivora  4年生の 百ますゲーム （２）"), QStringLiteral("　四年生 の 百ますゲーム(2)"), QStringLiteral("やめる"), QString()}, // Form10
-    {QStringLiteral("Kivora  4年生の  百ます応用問題"), QStringLiteral("４年生 の 百ます　応用問題"), QStringLiteral("やめる"), QString()}, // Form11
-    {QStringLiteral("Kivora   エレベーターかけ算、わり算"), QStringLiteral("エレベーターかけ算、わり算"), QStringLiteral("おわり"), QStringLiteral("上から下に計算を を しよう。")}, // Form12
+    {QStringLiteral("Kivora   4年生の わり算  （あまりなし）"),
+     QStringLiteral("　４年生 の　わり算　（あまりなし）"), QStringLiteral("おわり"),
+     QStringLiteral("レベル を えらんで スタート を おしてね！")}, // Form2
+    {QStringLiteral("Kivora  わり算 （あまりあり）"), QStringLiteral("　４年生 の　わり算　（あまりあり）"),
+     QStringLiteral("おわり"), QStringLiteral("レベル を えらんで スタート を おしてね！")}, // Form3
+    {QStringLiteral("Kivora  4年生の たし算 （小数）"), QStringLiteral("４年生の たし算（小数）"),
+     QStringLiteral("おわり"), QStringLiteral("　小数点　の　位置を　考えて　計算を 　すること。")}, // Form4
+    {QStringLiteral("4年生の  ひき算 （小数）"), QStringLiteral("４年生の ひき算（小数）"),
+     QStringLiteral("おわり"), QStringLiteral("　小数点　の　位置を　考えて　計算を 　すること。")}, // Form5
+    {QStringLiteral("Kivora  4年生の  計算の順序"), QStringLiteral("４年生 の 計算の　順じょ"),
+     QStringLiteral("やめる"), QString()}, // Form6
+    {QStringLiteral("Kivora  4年生の  たし算、ひき算 （小数）"),
+     QStringLiteral("４年生 の たし算、ひき算（小数）"), QStringLiteral("やめる"), QString()}, // Form7
+    {QStringLiteral("Kivora  エレベーターたし算、ひき算"), QStringLiteral("エレベーターたし算、ひき算"),
+     QStringLiteral("おわり"), QStringLiteral("上から下に計算を を しよう。")}, // Form8
+    {QStringLiteral("Kivora  4年生の  百ますゲーム（１）"), QStringLiteral("四年生 の 百ますゲーム（１）"),
+     QStringLiteral("やめる"), QString()}, // Form9
+    {QStringLiteral("Kivora  4年生の 百ますゲーム （２）"), QStringLiteral("　四年生 の 百ますゲーム(2)"),
+     QStringLiteral("やめる"), QString()}, // Form10
+    {QStringLiteral("Kivora  4年生の  百ます応用問題"), QStringLiteral("４年生 の 百ます　応用問題"),
+     QStringLiteral("やめる"), QString()}, // Form11
+    {QStringLiteral("Kivora   エレベーターかけ算、わり算"), QStringLiteral("エレベーターかけ算、わり算"),
+     QStringLiteral("おわり"), QStringLiteral("上から下に計算を を しよう。")}, // Form12
 };
 
 // Places of the frame parts, one row per window; sizes where they differ.
@@ -45,8 +57,8 @@ struct FramePlaces {
     Twips instruction;
 };
 
-constexpr int B = 855;  // button width
-constexpr int H = 375;  // button height
+constexpr int B = 855; // button width
+constexpr int H = 375; // button height
 constexpr QColor blue{0x00, 0x00, 0xFF};
 constexpr QColor navy{0x00, 0x00, 0xC0};
 constexpr QColor black{0x00, 0x00, 0x00};
@@ -54,6 +66,7 @@ constexpr QColor white{0xFF, 0xFF, 0xFF};
 constexpr QColor pink{0xFF, 0x80, 0x80};
 constexpr QColor scorePink{0xFF, 0xC0, 0xFF};
 
+// clang-format off
 const FramePlaces framePlaces[] = {
     // Form2
     {9285, 8040, {120, 120, 4215, 255}, {7560, 480, B, H}, {7560, 960, B, H}, {7560, 1440, B, H},
@@ -100,6 +113,7 @@ const FramePlaces framePlaces[] = {
      {7200, 5760, B, H}, {4080, 720}, {6840, 4320, 1215, 1335}, black, {5520, 1200, 1575, 495}, {5640, 1320},
      {6360, 1320}, {5520, 720, 1095, 375}, {120, 720, 3600, 720}},
 };
+// clang-format on
 
 // The sheet header: month box, month label, day box, day label, name label, name box.
 struct HeaderPlaces {
@@ -145,14 +159,16 @@ void buildHeader(DesignBuilder &b, FrameControls &f, DrillForm form)
                            labelWith(kana ? QStringLiteral("がつ") : QStringLiteral("月")));
     f.dayLabel = b.label(arrayName(QStringLiteral("Label7"), division ? 2 : 1), places.dayLabel,
                          labelWith(kana ? QStringLiteral("にち") : QStringLiteral("日")));
-    f.nameLabel = b.label(division ? arrayName(QStringLiteral("Label7"), 3) : QStringLiteral("Label8"),
-                          places.nameLabel, labelWith(kana ? QStringLiteral("なまえ") : QStringLiteral("名前")));
+    f.nameLabel =
+        b.label(division ? arrayName(QStringLiteral("Label7"), 3) : QStringLiteral("Label8"),
+                places.nameLabel, labelWith(kana ? QStringLiteral("なまえ") : QStringLiteral("名前")));
 
     const Look centred{.font = mincho(9.75), .align = Align::Center, .border = true};
     const Look left{.font = mincho(9.75), .align = Align::Left, .border = true};
     const Look divisionMonth{.font = gothic(9.75), .back = white, .align = Align::Left, .border = true};
     const QString text11 = QStringLiteral("Text11");
-    f.monthBox = b.textBox(arrayName(text11, division ? 6 : 0), places.monthBox, division ? divisionMonth : centred);
+    f.monthBox =
+        b.textBox(arrayName(text11, division ? 6 : 0), places.monthBox, division ? divisionMonth : centred);
     f.dayBox = b.textBox(arrayName(text11, division ? 4 : 1), places.dayBox, centred);
     f.nameBox = b.textBox(arrayName(text11, division ? 5 : 2), places.nameBox, left);
 
@@ -167,7 +183,9 @@ void buildHeader(DesignBuilder &b, FrameControls &f, DrillForm form)
 void buildLevelGroup(DesignBuilder &b, FrameControls &f, DrillForm form, const FramePlaces &p)
 {
     f.Frame2 = b.groupFrame(QStringLiteral("Frame2"), p.frame2,
-                            {.text = QStringLiteral("レベル"), .font = mincho(8.25, false), .back = buttonBack,
+                            {.text = QStringLiteral("レベル"),
+                             .font = mincho(8.25, false),
+                             .back = buttonBack,
                              .fore = p.levelCaption});
     Font optionFont; // the window's default font on the horizontal and hundred-cell sheets
     if (isOneOf(form, {Form2, Form3, Form4, Form5}))
@@ -198,12 +216,14 @@ void buildOperationGroup(DesignBuilder &b, FrameControls &f, DrillForm form)
     switch (form) {
     case Form7:
         frame = {7680, 3000, 1215, 1455};
-        options = {{QStringLiteral("たしざん"), {120, 360, 975, 285}}, {QStringLiteral("ひき算"), {120, 840, 975, 315}}};
+        options = {{QStringLiteral("たしざん"), {120, 360, 975, 285}},
+                   {QStringLiteral("ひき算"), {120, 840, 975, 315}}};
         font = Font{};
         break;
     case Form8:
         frame = {6840, 2160, 1215, 1095};
-        options = {{QStringLiteral("たし算"), {120, 240, 975, 285}}, {QStringLiteral("ひき算"), {120, 600, 975, 315}}};
+        options = {{QStringLiteral("たし算"), {120, 240, 975, 285}},
+                   {QStringLiteral("ひき算"), {120, 600, 975, 315}}};
         break;
     case Form9:
     case Form10:
@@ -216,14 +236,18 @@ void buildOperationGroup(DesignBuilder &b, FrameControls &f, DrillForm form)
     case Form12:
         // Designed but never shown nor read.
         frame = {6840, 2160, 1215, 1095};
-        options = {{QStringLiteral("かけ算"), {120, 240, 975, 285}}, {QStringLiteral("わり算"), {120, 600, 975, 315}}};
+        options = {{QStringLiteral("かけ算"), {120, 240, 975, 285}},
+                   {QStringLiteral("わり算"), {120, 600, 975, 315}}};
         break;
     default:
         return;
     }
     f.Frame1 = b.groupFrame(QStringLiteral("Frame1"), frame,
-                            {.text = QStringLiteral("えらんでね"), .font = mincho(8.25, false), .back = buttonBack,
-                             .fore = navy, .visible = form != Form12});
+                            {.text = QStringLiteral("えらんでね"),
+                             .font = mincho(8.25, false),
+                             .back = buttonBack,
+                             .fore = navy,
+                             .visible = form != Form12});
     std::array<OptionButton **, 4> members{&f.Option1, &f.Option2, &f.Option3, &f.Option4};
     for (std::size_t i = 0; i < options.size(); ++i) {
         // The second button keeps the system's window colour; the others are white.
@@ -252,7 +276,8 @@ FrameControls setupFrame(QWidget *window, DrillForm form)
     const QString titleName = division           ? arrayName(QStringLiteral("Label6"), 3)
                               : columnOrElevator ? arrayName(QStringLiteral("Label6"), 5)
                                                  : QStringLiteral("Label6");
-    f.titleLine = b.label(titleName, p.titleLine, {.text = texts.titleLine, .font = mincho(12), .back = white});
+    f.titleLine =
+        b.label(titleName, p.titleLine, {.text = texts.titleLine, .font = mincho(12), .back = white});
 
     buildHeader(b, f, form);
 
@@ -264,8 +289,8 @@ FrameControls setupFrame(QWidget *window, DrillForm form)
     if (isOneOf(form, {Form4, Form5, Form6, Form10, Form11}))
         instruction.fore = correctionRed;
     instruction.text = texts.instruction;
-    f.instructionLabel = b.label(division ? QStringLiteral("Label9") : QStringLiteral("Label3"), p.instruction,
-                                 instruction);
+    f.instructionLabel =
+        b.label(division ? QStringLiteral("Label9") : QStringLiteral("Label3"), p.instruction, instruction);
 
     f.Image2 = b.picture(isOneOf(form, {Form4, Form5}) ? arrayName(QStringLiteral("Image2"), 1)
                                                        : QStringLiteral("Image2"),
@@ -277,29 +302,33 @@ FrameControls setupFrame(QWidget *window, DrillForm form)
         const int ys[] = {7560, 7320, 7560, 7320, 7560};
         for (int i = 0; i < 5; ++i) {
             f.Shape5[static_cast<std::size_t>(i)] =
-                b.shape(arrayName(QStringLiteral("Shape5"), i), {xs[i], ys[i] + dy, 255, 255}, ShapeKind::Rectangle,
-                        pink, std::nullopt);
+                b.shape(arrayName(QStringLiteral("Shape5"), i), {xs[i], ys[i] + dy, 255, 255},
+                        ShapeKind::Rectangle, pink, std::nullopt);
         }
     }
 
     // The frame is drawn first so that the caption and the count lie over it.
-    f.Shape1 = b.shape(QStringLiteral("Shape1"), p.shape1, ShapeKind::RoundedRectangle, std::nullopt, correctionRed);
+    f.Shape1 =
+        b.shape(QStringLiteral("Shape1"), p.shape1, ShapeKind::RoundedRectangle, std::nullopt, correctionRed);
     if (largeStopwatch) {
         f.Label5 = b.label(QStringLiteral("Label5"), {p.label5.x, p.label5.y, 975, 375},
                            {.text = QStringLiteral("タイム"), .font = mincho(14.25), .back = white});
         f.Label4 = b.label(QStringLiteral("Label4"), p.label4,
                            {.font = mincho(14.25), .back = white, .border = true, .autoSize = true});
     } else {
-        f.Label5 = b.label(QStringLiteral("Label5"), p.label5,
-                           {.text = QStringLiteral("タイム"), .font = mincho(9.75), .back = pink, .autoSize = true});
-        f.Label4 = b.label(QStringLiteral("Label4"), p.label4,
-                           {.font = mincho(division ? 9.75 : 12), .back = white, .border = true, .autoSize = true});
+        f.Label5 =
+            b.label(QStringLiteral("Label5"), p.label5,
+                    {.text = QStringLiteral("タイム"), .font = mincho(9.75), .back = pink, .autoSize = true});
+        f.Label4 =
+            b.label(QStringLiteral("Label4"), p.label4,
+                    {.font = mincho(division ? 9.75 : 12), .back = white, .border = true, .autoSize = true});
     }
 
     const bool smallScore = division || columnOrElevator;
     if (smallScore) {
-        f.scoreLabel = b.label(QStringLiteral("Label17"), p.scoreLabel,
-                               {.font = gothic(9.75), .back = pink, .align = division ? Align::Left : Align::Center});
+        f.scoreLabel =
+            b.label(QStringLiteral("Label17"), p.scoreLabel,
+                    {.font = gothic(9.75), .back = pink, .align = division ? Align::Left : Align::Center});
     } else {
         f.scoreLabel = b.label(QStringLiteral("Label9"), p.scoreLabel,
                                {.font = mincho(12), .back = scorePink, .border = true});
@@ -311,10 +340,13 @@ FrameControls setupFrame(QWidget *window, DrillForm form)
         l.text = text;
         return l;
     };
-    f.Command1 = b.commandButton(QStringLiteral("Command1"), p.command1, buttonWith(QStringLiteral("スタート")));
-    f.Command3 = b.commandButton(QStringLiteral("Command3"), p.command3, buttonWith(QStringLiteral("さいてん")));
+    f.Command1 =
+        b.commandButton(QStringLiteral("Command1"), p.command1, buttonWith(QStringLiteral("スタート")));
+    f.Command3 =
+        b.commandButton(QStringLiteral("Command3"), p.command3, buttonWith(QStringLiteral("さいてん")));
     f.Command2 = b.commandButton(QStringLiteral("Command2"), p.command2, buttonWith(texts.quitButton));
-    f.Command5 = b.commandButton(QStringLiteral("Command5"), p.command5, buttonWith(QStringLiteral("いんさつ")));
+    f.Command5 =
+        b.commandButton(QStringLiteral("Command5"), p.command5, buttonWith(QStringLiteral("いんさつ")));
 
     if (form != Form11)
         buildLevelGroup(b, f, form, p);
@@ -324,7 +356,8 @@ FrameControls setupFrame(QWidget *window, DrillForm form)
 
 QString longLoadPrompt()
 {
-    return QStringLiteral("はじめに たしざんか、ひきざん、か えらんでください。                  レベル　を えらんで　   つぎに かいし をおしてね");
+    return QStringLiteral("はじめに たしざんか、ひきざん、か えらんでください。                  レベル　を "
+                          "えらんで　   つぎに かいし をおしてね");
 }
 
 QString shortLoadPrompt()

@@ -90,7 +90,8 @@ void DrillWindow::stopwatchTick()
     // After nine hours the count stays at its largest value instead of wrapping
     // round to a negative number of seconds.
     const int next = m_state.elapsedSeconds + m_state.tickSeconds;
-    m_state.elapsedSeconds = static_cast<std::int16_t>(std::min<int>(next, std::numeric_limits<std::int16_t>::max()));
+    m_state.elapsedSeconds =
+        static_cast<std::int16_t>(std::min<int>(next, std::numeric_limits<std::int16_t>::max()));
     m_frame.Label4->setText(numberText(m_state.elapsedSeconds));
 }
 

@@ -176,8 +176,8 @@ QString plainText(double value, int significantDigits)
         return QStringLiteral("0");
 
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, significantDigits - 1);
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                      significantDigits - 1);
     const std::string scientific(buffer, result.ptr);
 
     const bool negative = scientific[0] == '-';

@@ -115,7 +115,8 @@ MultiLineTextBox *DesignBuilder::multiLineTextBox(const QString &name, Twips at,
     return t;
 }
 
-CommandButton *DesignBuilder::commandButton(const QString &name, Twips at, const Look &look, QWidget *container)
+CommandButton *DesignBuilder::commandButton(const QString &name, Twips at, const Look &look,
+                                            QWidget *container)
 {
     auto *b = new CommandButton(look.text, parentFor(container));
     place(b, name, at, look);
@@ -146,10 +147,11 @@ OptionButton *DesignBuilder::optionButton(GroupFrame *frame, const QString &name
     return o;
 }
 
-Line *DesignBuilder::line(const QString &name, int x1, int y1, int x2, int y2, const QColor &colour, int penWidth)
+Line *DesignBuilder::line(const QString &name, int x1, int y1, int x2, int y2, const QColor &colour,
+                          int penWidth)
 {
-    auto *l = new Line(QPoint(twipsToPixels(x1), twipsToPixels(y1)), QPoint(twipsToPixels(x2), twipsToPixels(y2)),
-                       colour, penWidth, m_window);
+    auto *l = new Line(QPoint(twipsToPixels(x1), twipsToPixels(y1)),
+                       QPoint(twipsToPixels(x2), twipsToPixels(y2)), colour, penWidth, m_window);
     l->setObjectName(name);
     return l;
 }

@@ -15,8 +15,14 @@ struct Font {
     bool bold = false;
 };
 
-constexpr Font gothic(double points, bool bold = true) { return {FontFace::Gothic, points, bold}; }
-constexpr Font mincho(double points, bool bold = true) { return {FontFace::Mincho, points, bold}; }
+constexpr Font gothic(double points, bool bold = true)
+{
+    return {FontFace::Gothic, points, bold};
+}
+constexpr Font mincho(double points, bool bold = true)
+{
+    return {FontFace::Mincho, points, bold};
+}
 
 QString gothicFamily();
 QString minchoFamily();
