@@ -27,6 +27,10 @@ QFont designFont(const Font &font)
     QFont f = font.face == FontFace::Mincho ? QFont(minchoFamily()) : QFont(gothicFamily());
     f.setPixelSize(pointsToPixels(font.points));
     f.setBold(font.bold);
+    // Every text of the program is Japanese or ASCII, which the design faces
+    // cover whole: without merging, no fallback faces are searched for.
+    f.setStyleStrategy(QFont::NoFontMerging);
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
