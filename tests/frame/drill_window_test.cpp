@@ -5,6 +5,8 @@
 #include "tests/support/scripted_random.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QPrinterInfo>
 #include <QTest>
 
 using namespace kivora;
@@ -54,6 +56,7 @@ private slots:
     void printsTheDivisionSheetWithTheTypedName();
     void printButtonDoesNothingElsewhere();
     void menuPrintsItself();
+    void printingWithoutAPrinterDoesNothing();
     void reopenedWindowStartsFromItsDesign();
 
 private:
@@ -381,6 +384,22 @@ void DrillWindowTest::menuPrintsItself()
     QCOMPARE(m_printer->pages[0].size(), menu()->size());
     QCOMPARE(menu()->design().Label1->text(), greeting);
     QCOMPARE(visibleWindows().size(), 1);
+}
+
+void DrillWindowTest::printingWithoutAPrinterDoesNothing()
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        QSKIP("this machine has a default printer");
+    // A printer object without a device would quietly write a PDF into the
+    // working folder; nothing at all may happen instead.
+    const QDir here = QDir::current();
+    const QStringList before = here.entryList(QDir::Files);
+    DefaultPrinter printer;
+    DrillWindow *window = openRow(0);
+    printer.printWindow(*window);
+    printer.printWindow(*menu());
+    QCOMPARE(here.entryList(QDir::Files), before);
+    QVERIFY(window->isVisible());
 }
 
 void DrillWindowTest::reopenedWindowStartsFromItsDesign()
