@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designs/form1_design.h"
+#include "platform/drawing_surface.h"
 
 #include <QWidget>
 
@@ -22,11 +23,13 @@ public:
     void menuShow();
 
     const Form1Design &design() const { return m_ui; }
+    const DrawingSurface &drawing() const { return *m_drawing; }
 
 private:
     DrillRegistry &m_registry;
     WindowPrinter &m_printer;
     Form1Design m_ui;
+    DrawingSurface *m_drawing = nullptr;
 };
 
 } // namespace kivora

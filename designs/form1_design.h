@@ -2,11 +2,20 @@
 
 #include "platform/builder.h"
 
+#include <QPointF>
+
 #include <array>
 
 namespace kivora {
 
 inline constexpr int menuRows = 11;
+
+// The menu's drawing scale: one unit is 0.93 twip across and 0.9054545 twip down
+// from the client area's top-left corner.
+inline QPointF menuScaleToPixels(double x, double y)
+{
+    return {x * 0.93 / twipsPerPixel, y * 0.9054545 / twipsPerPixel};
+}
 
 // The menu: greeting, one row per drill (button, title, description), quit and
 // print buttons, the background picture and four small pictures that wait just
