@@ -1,10 +1,12 @@
 #pragma once
 
+#include "designs/division_grid_design.h"
 #include "designs/frame_design.h"
 
 namespace kivora {
 
-struct Form3Design {
+// The long-division sheet with remainder: the frame and four division figures.
+struct Form3Design : DivisionGridDesign {
     FrameControls frame;
 
     void setupUi(QWidget *window);
