@@ -5,6 +5,7 @@ namespace kivora {
 void Form9Design::setupUi(QWidget *window)
 {
     frame = setupFrame(window, DrillForm::Form9);
+    grid = setupHundredCellGrid(window, DrillForm::Form9);
 }
 
 } // namespace kivora

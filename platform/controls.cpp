@@ -71,11 +71,19 @@ void MultiLineTextBox::setText(const QString &text)
 {
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    setPlainText(plain);
+    // A sheet of a hundred boxes is emptied and corrected box by box: leave a
+    // box alone that already shows the text, and replace the document's text
+    // directly, which costs half of a full reset of the editor.
+    if (plain == toPlainText())
+        return;
+    document()->setPlainText(plain);
 }
 
 void MultiLineTextBox::setTextColor(const QColor &colour)
 {
+    // A palette change travels through the editor's viewport and scroll bars.
+    if (colour == textColor())
+        return;
     setPaletteColour(this, QPalette::Text, colour);
 }
 

@@ -3,10 +3,18 @@
 namespace kivora {
 
 Form10::Form10(State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(DrillForm::Form10, state.frame, services, parent), m_state(state)
+    : HundredCellGame(DrillForm::Form10, state, services, parent)
 {
     m_ui.setupUi(this);
     attachFrame(m_ui.frame);
+    attachGrid(m_ui.grid);
+}
+
+void Form10::gradeProblems()
+{
+    // The note stands whatever the answers, until the next start.
+    m_ui.frame.instructionLabel->setText(QStringLiteral(" まちがってる　答えは　赤色になるよ！　"));
+    HundredCellGame::gradeProblems();
 }
 
 } // namespace kivora

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "hundred_cell_game.h"
+
 #include "designs/form10_design.h"
-#include "frame/drill_window.h"
 
 namespace kivora {
 
-class Form10 : public DrillWindow {
+// The hundred-cell game with decimals for adding and subtracting and whole
+// numbers for multiplying and dividing.
+class Form10 : public HundredCellGame {
     Q_OBJECT
 public:
-    struct State {
-        FrameState frame;
-    };
+    using State = HundredCellGame::State;
 
     Form10(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
+    const Form10Design &design() const { return m_ui; }
+
 protected:
-    void startProblems() override {}
-    void gradeProblems() override {}
+    void gradeProblems() override;
 
 private:
-    State &m_state;
     Form10Design m_ui;
 };
 

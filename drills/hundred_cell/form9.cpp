@@ -3,10 +3,11 @@
 namespace kivora {
 
 Form9::Form9(State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(DrillForm::Form9, state.frame, services, parent), m_state(state)
+    : HundredCellGame(DrillForm::Form9, state, services, parent)
 {
     m_ui.setupUi(this);
     attachFrame(m_ui.frame);
+    attachGrid(m_ui.grid);
 }
 
 } // namespace kivora

@@ -1,25 +1,22 @@
 #pragma once
 
+#include "hundred_cell_game.h"
+
 #include "designs/form9_design.h"
-#include "frame/drill_window.h"
 
 namespace kivora {
 
-class Form9 : public DrillWindow {
+// The hundred-cell game with whole numbers for all four operations.
+class Form9 : public HundredCellGame {
     Q_OBJECT
 public:
-    struct State {
-        FrameState frame;
-    };
+    using State = HundredCellGame::State;
 
     Form9(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
-protected:
-    void startProblems() override {}
-    void gradeProblems() override {}
+    const Form9Design &design() const { return m_ui; }
 
 private:
-    State &m_state;
     Form9Design m_ui;
 };
 

@@ -1,0 +1,16 @@
+#include "cell_judgement.h"
+
+#include "frame/numbers.h"
+
+namespace kivora::hundredcell {
+
+CellJudgement judgeCell(const QString &typed, CellResult result)
+{
+    if (!result)
+        return {};
+    if (!typed.isEmpty() && readSingleAnswer(typed) == *result)
+        return {.right = true};
+    return {.right = false, .correction = numberText(*result)};
+}
+
+} // namespace kivora::hundredcell
