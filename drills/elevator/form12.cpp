@@ -1,12 +1,44 @@
 #include "form12.h"
 
+#include "frame/numbers.h"
+
 namespace kivora {
+
+using namespace elevator::multiplication;
 
 Form12::Form12(State &state, const DrillServices &services, QWidget *parent)
     : DrillWindow(DrillForm::Form12, state.frame, services, parent), m_state(state)
 {
     m_ui.setupUi(this);
     attachFrame(m_ui.frame);
+}
+
+void Form12::startProblems()
+{
+    for (Label *number : m_ui.Label1)
+        number->setText(QString());
+    for (std::size_t i = 0; i < answerCount; ++i) {
+        m_ui.Text1[i]->setText(QString());
+        m_ui.Label9[i]->setText(QString());
+    }
+
+    if (!drawRound(m_state.problems, random(), selectedLevel()))
+        return;
+    for (std::size_t i = 0; i < m_ui.Label1.size(); ++i)
+        m_ui.Label1[i]->setText(numberText(m_state.problems.chainNumbers[i]));
+}
+
+void Form12::gradeProblems()
+{
+    std::array<QString, answerCount> answers;
+    for (std::size_t i = 0; i < answerCount; ++i)
+        answers[i] = m_ui.Text1[i]->text();
+    const auto grading = gradeAnswers(m_state.problems, answers, selectedLevel());
+    if (!grading)
+        return;
+    score() = grading->points;
+    for (std::size_t i = 0; i < answerCount; ++i)
+        m_ui.Label9[i]->setText(grading->corrections[i]);
 }
 
 } // namespace kivora

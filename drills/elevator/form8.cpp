@@ -1,12 +1,55 @@
 #include "form8.h"
 
+#include "frame/numbers.h"
+
 namespace kivora {
+
+using namespace elevator::addition;
 
 Form8::Form8(State &state, const DrillServices &services, QWidget *parent)
     : DrillWindow(DrillForm::Form8, state.frame, services, parent), m_state(state)
 {
     m_ui.setupUi(this);
     attachFrame(m_ui.frame);
+}
+
+void Form8::startProblems()
+{
+    for (Label *number : m_ui.Label1)
+        number->setText(QString());
+    for (std::size_t i = 0; i < answerCount; ++i) {
+        m_ui.Text1[i]->setText(QString());
+        m_ui.Label9[i]->setText(QString());
+    }
+
+    const Operation operation = selectedOperation();
+    if (!drawRound(m_state.problems, random(), operation, selectedLevel()))
+        return;
+    const QString sign = signText(operation);
+    for (Label *signLabel : m_ui.Label2)
+        signLabel->setText(sign);
+    for (std::size_t column = 0; column < 2; ++column) {
+        const ColumnTexts texts = columnTexts(m_state.problems, operation, static_cast<int>(column));
+        const std::size_t top = columnSlot[column];
+        m_ui.Label1[top]->setText(texts.startNumber);
+        for (std::size_t k = 1; k <= 6; ++k)
+            m_ui.Label1[top + k]->setText(texts.operand);
+    }
+}
+
+void Form8::gradeProblems()
+{
+    std::array<QString, answerCount> answers;
+    for (std::size_t i = 0; i < answerCount; ++i)
+        answers[i] = m_ui.Text1[i]->text();
+    // The operation is read again here: a sheet started as subtraction and
+    // graded as addition is graded as addition of the same numbers.
+    const auto grading = gradeAnswers(m_state.problems, answers, selectedOperation());
+    if (!grading)
+        return;
+    score() = grading->points;
+    for (std::size_t i = 0; i < answerCount; ++i)
+        m_ui.Label9[i]->setText(grading->corrections[i]);
 }
 
 } // namespace kivora

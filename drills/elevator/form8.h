@@ -1,22 +1,29 @@
 #pragma once
 
+#include "addition_sheet.h"
+
 #include "designs/form8_design.h"
 #include "frame/drill_window.h"
 
 namespace kivora {
 
+// The elevator of repeated addition and subtraction: two columns worked from
+// the top down, each step adding or taking away the same number once more.
 class Form8 : public DrillWindow {
     Q_OBJECT
 public:
     struct State {
         FrameState frame;
+        elevator::addition::ProblemSet problems;
     };
 
     Form8(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
+    const Form8Design &design() const { return m_ui; }
+
 protected:
-    void startProblems() override {}
-    void gradeProblems() override {}
+    void startProblems() override;
+    void gradeProblems() override;
 
 private:
     State &m_state;

@@ -1,0 +1,96 @@
+#include "addition_sheet.h"
+
+#include "frame/numbers.h"
+
+namespace kivora::elevator::addition {
+
+namespace {
+
+bool addsOrSubtracts(Operation operation)
+{
+    return operation == Operation::Add || operation == Operation::Subtract;
+}
+
+// A sum or difference of two sheet numbers, worked in double precision and kept in single.
+float stepFrom(float previous, float number, Operation operation)
+{
+    const double value =
+        operation == Operation::Add ? double(previous) + double(number) : double(previous) - double(number);
+    return static_cast<float>(value);
+}
+
+} // namespace
+
+DrawRule levelDraw(Level level)
+{
+    switch (level) {
+    case Level::One:
+        return {99, 1};
+    case Level::Two:
+        return {899, 101};
+    case Level::Three:
+        break;
+    }
+    return {899999, 10001};
+}
+
+bool drawRound(ProblemSet &problems, RandomSource &random, Operation operation, Level level)
+{
+    if (!addsOrSubtracts(operation))
+        return false;
+    const DrawRule rule = levelDraw(level);
+    for (const std::size_t slot : columnSlot) {
+        const float n = static_cast<float>(randomWhole(random, rule.count, rule.first));
+        problems.chainNumbers[slot] = n;
+        if (operation == Operation::Subtract)
+            problems.subtractionTops[slot] = static_cast<float>(6.0 * double(n));
+    }
+    return true;
+}
+
+QString signText(Operation operation)
+{
+    return operation == Operation::Subtract ? QStringLiteral("－") : QStringLiteral("＋");
+}
+
+ColumnTexts columnTexts(const ProblemSet &problems, Operation operation, int column)
+{
+    const std::size_t slot = columnSlot[static_cast<std::size_t>(column)];
+    const float n = problems.chainNumbers[slot];
+    const float start = operation == Operation::Subtract ? problems.subtractionTops[slot] : n;
+    return {numberText(start), numberText(n)};
+}
+
+std::optional<Grading<answerCount>>
+gradeAnswers(ProblemSet &problems, const std::array<QString, answerCount> &answers, Operation operation)
+{
+    for (std::size_t i = 0; i < answerCount; ++i)
+        problems.entries[i] = readAnswer(answers[i]);
+    if (!addsOrSubtracts(operation))
+        return std::nullopt;
+
+    const bool subtract = operation == Operation::Subtract;
+    Grading<answerCount> grading;
+    for (std::size_t column = 0; column < 2; ++column) {
+        const std::size_t slot = columnSlot[column];
+        const float n = problems.chainNumbers[slot];
+        float previous = subtract ? problems.subtractionTops[slot] : n;
+        for (std::size_t k = 0; k < 6; ++k) {
+            const std::size_t i = 6 * column + k;
+            const float expected = stepFrom(previous, n, operation);
+            problems.results[i] = expected;
+            grading.right[i] = holdsExpected(problems.entries[i], expected);
+            const bool foot = k == 5;
+            // Counting down, the foot is 0, which an empty box already reads
+            // as: it counts only once the step above it is right too.
+            const bool earns = grading.right[i] && (!foot || !subtract || grading.right[i - 1]);
+            if (earns)
+                grading.points = static_cast<std::int16_t>(grading.points + (foot ? 10 : 8));
+            grading.corrections[i] = numberText(expected);
+            previous = expected;
+        }
+    }
+    return grading;
+}
+
+} // namespace kivora::elevator::addition

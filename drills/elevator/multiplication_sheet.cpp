@@ -1,0 +1,80 @@
+#include "multiplication_sheet.h"
+
+#include "frame/numbers.h"
+
+namespace kivora::elevator::multiplication {
+
+namespace {
+
+// A product of two sheet numbers, worked in double precision and kept in single.
+float product(float a, float b)
+{
+    return static_cast<float>(double(a) * double(b));
+}
+
+} // namespace
+
+std::optional<SheetDraws> sheetDraws(Level level)
+{
+    switch (level) {
+    case Level::One:
+        return SheetDraws{{9, 1}, {9, 1}};
+    case Level::Two:
+        return SheetDraws{{89, 10}, {16, 10}};
+    case Level::Three:
+        break;
+    }
+    return std::nullopt;
+}
+
+bool drawRound(ProblemSet &problems, RandomSource &random, Level level)
+{
+    const std::optional<SheetDraws> draws = sheetDraws(level);
+    if (!draws)
+        return false;
+    auto &numbers = problems.chainNumbers;
+    numbers[0] = static_cast<float>(randomWhole(random, draws->startNumber.count, draws->startNumber.first));
+    for (std::size_t i = 1; i <= 6; ++i)
+        numbers[i] = static_cast<float>(i + 1);
+    const float m =
+        static_cast<float>(randomWhole(random, draws->finalQuotient.count, draws->finalQuotient.first));
+    numbers[finalQuotientSlot] = m;
+    for (std::size_t i = 8; i <= 15; ++i)
+        numbers[i] = static_cast<float>(i - 6);
+
+    // The ladder is built from its foot up: each quotient times the divisor
+    // of its row gives the number above it, and 2 × the top quotient is the
+    // dividend.
+    auto &results = problems.results;
+    results[12] = product(numbers[15], m);
+    for (std::size_t i = 11; i >= 6; --i)
+        results[i] = product(results[i + 1], numbers[i + 3]);
+    numbers[dividendSlot] = product(results[6], numbers[8]);
+    return true;
+}
+
+std::optional<Grading<answerCount>> gradeAnswers(ProblemSet &problems,
+                                                 const std::array<QString, answerCount> &answers, Level level)
+{
+    for (std::size_t i = 0; i < answerCount; ++i)
+        problems.entries[i] = readAnswer(answers[i]);
+    if (!sheetDraws(level))
+        return std::nullopt;
+
+    Grading<answerCount> grading;
+    auto &results = problems.results;
+    const auto &numbers = problems.chainNumbers;
+    for (std::size_t k = 0; k < 6; ++k)
+        results[k] = product(k == 0 ? numbers[0] : results[k - 1], numbers[k + 1]);
+    for (std::size_t k = 0; k < answerCount; ++k) {
+        grading.right[k] = holdsExpected(problems.entries[k], results[k]);
+        if (grading.right[k]) {
+            const int points = k < 5 ? 8 : k == 5 ? 10 : k < 12 ? 7 : 8;
+            grading.points = static_cast<std::int16_t>(grading.points + points);
+        }
+        grading.corrections[k] = numberText(results[k]);
+    }
+    return grading;
+}
+
+} // namespace kivora::elevator::multiplication
