@@ -1,0 +1,73 @@
+#include "word_problem_catalogue.h"
+
+#include "frame/numbers.h"
+
+#include <cmath>
+
+namespace kivora::wordproblems {
+
+WordProblem poseProblem(RandomSource &random, int row, int column, DrawnValues values)
+{
+    ProblemMaker maker = nullptr;
+    const auto c = static_cast<std::size_t>(column);
+    if (row < 3)
+        maker = catalogueRows0To2()[static_cast<std::size_t>(row)][c];
+    else if (row < 7)
+        maker = catalogueRows3To6()[static_cast<std::size_t>(row - 3)][c];
+    else
+        maker = catalogueRows7To9()[static_cast<std::size_t>(row - 7)][c];
+    return maker(random, values);
+}
+
+float drawWhole(RandomSource &random, int count, int first)
+{
+    return static_cast<float>(randomWhole(random, count, first));
+}
+
+float drawTimes(RandomSource &random, int count, int first, double factor)
+{
+    return toSingle(randomWhole(random, count, first) * factor);
+}
+
+float drawDividedBy(RandomSource &random, int count, int first, double divisor)
+{
+    return toSingle(randomWhole(random, count, first) / divisor);
+}
+
+QString shown(double value)
+{
+    return numberText(toSingle(value));
+}
+
+QString shownDouble(double value)
+{
+    return numberText(value);
+}
+
+float answer(double value)
+{
+    return toSingle(value);
+}
+
+float decimalAnswer(double value)
+{
+    return roundHundredths(value);
+}
+
+double wholeQuotient(double x, double y)
+{
+    const double divisor = roundHalfEven(y);
+    if (divisor == 0)
+        return 0;
+    return std::trunc(roundHalfEven(x) / divisor);
+}
+
+double wholeRemainder(double x, double y)
+{
+    const double divisor = roundHalfEven(y);
+    if (divisor == 0)
+        return 0;
+    return std::fmod(roundHalfEven(x), divisor);
+}
+
+} // namespace kivora::wordproblems

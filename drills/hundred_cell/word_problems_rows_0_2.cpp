@@ -1,0 +1,23 @@
+#include "word_problem_catalogue.h"
+
+namespace kivora::wordproblems {
+
+namespace {
+
+WordProblem notYetWritten(RandomSource &, DrawnValues)
+{
+    return {};
+}
+
+constexpr CatalogueRow blankRow{notYetWritten, notYetWritten, notYetWritten, notYetWritten, notYetWritten,
+                                notYetWritten, notYetWritten, notYetWritten, notYetWritten, notYetWritten};
+
+} // namespace
+
+const std::array<CatalogueRow, 3> &catalogueRows0To2()
+{
+    static const std::array<CatalogueRow, 3> rows{blankRow, blankRow, blankRow};
+    return rows;
+}
+
+} // namespace kivora::wordproblems
