@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designs/frame_design.h"
+#include "frame/choices.h"
 #include "frame/random_source.h"
 #include "platform/printer.h"
 
@@ -20,9 +21,6 @@ struct FrameState {
     std::int16_t timerInterval = 0;
     std::int16_t tickSeconds = 0;
 };
-
-enum class Level { One = 1, Two = 2, Three = 3 };
-enum class Operation { Add, Subtract, Multiply, Divide };
 
 // What a drill window is handed by the program that opens it.
 struct DrillServices {

@@ -2,7 +2,7 @@
 
 #include "elevator_grading.h"
 
-#include "frame/drill_window.h"
+#include "frame/choices.h"
 #include "frame/random_source.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/drill_window.h"
+#include "frame/choices.h"
 #include "frame/random_source.h"
 
 #include <QString>
