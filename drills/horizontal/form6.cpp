@@ -1,12 +1,48 @@
 #include "form6.h"
 
+#include "frame/numbers.h"
+
 namespace kivora {
+
+using orderofoperations::rowCount;
 
 Form6::Form6(State &state, const DrillServices &services, QWidget *parent)
     : DrillWindow(DrillForm::Form6, state.frame, services, parent), m_state(state)
 {
     m_ui.setupUi(this);
     attachFrame(m_ui.frame);
+}
+
+void Form6::startProblems()
+{
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        m_ui.Label1[i]->setText(QString());
+        m_ui.Label2[i]->setText(QString());
+        m_ui.Label12[i]->setText(QString());
+        m_ui.Text1[i]->setText(QString());
+        m_ui.Label11[i]->setText(QString());
+    }
+    frame().instructionLabel->setText(orderofoperations::startInstruction());
+
+    orderofoperations::ProblemSet &p = m_state.problems;
+    orderofoperations::drawRound(p, random(), selectedLevel());
+    for (std::size_t i = 0; i < rowCount; ++i) {
+        m_ui.Label1[i]->setText(numberText(p.firstOperands[i]));
+        m_ui.Label2[i]->setText(numberText(p.secondOperands[i]));
+        m_ui.Label12[i]->setText(numberText(p.thirdOperands[i]));
+    }
+}
+
+void Form6::gradeProblems()
+{
+    std::array<QString, rowCount> entries;
+    for (std::size_t i = 0; i < rowCount; ++i)
+        entries[i] = m_ui.Text1[i]->text();
+
+    const orderofoperations::Grading g = orderofoperations::gradeAnswers(m_state.problems, entries);
+    score() = static_cast<std::int16_t>(score() + g.points);
+    for (std::size_t i = 0; i < rowCount; ++i)
+        m_ui.Label11[i]->setText(g.corrections[i]);
 }
 
 } // namespace kivora

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "decimal_rows.h"
+
 #include "designs/form7_design.h"
 #include "frame/drill_window.h"
 
 namespace kivora {
 
+// The horizontal decimals sheet: twenty additions or subtractions of two
+// decimals, marked by the operation selected at grading time.
 class Form7 : public DrillWindow {
     Q_OBJECT
 public:
     struct State {
         FrameState frame;
+        decimalrows::ProblemSet problems;
     };
 
     Form7(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
 protected:
-    void startProblems() override {}
-    void gradeProblems() override {}
+    void startProblems() override;
+    void gradeProblems() override;
 
 private:
     State &m_state;
