@@ -1,10 +1,12 @@
 #pragma once
 
+#include "designs/column_decimals_design.h"
 #include "designs/frame_design.h"
 
 namespace kivora {
 
-struct Form5Design {
+// The column subtraction sheet of decimals: the frame and fifteen problems.
+struct Form5Design : ColumnDecimalsDesign {
     FrameControls frame;
 
     void setupUi(QWidget *window);
