@@ -1,26 +1,42 @@
 #pragma once
 
+#include "hundred_cell_grid.h"
+#include "problem_set.h"
+
 #include "designs/form11_design.h"
 #include "frame/drill_window.h"
 
 namespace kivora {
 
+// The hundred-cell word-problem page: a start numbers the columns and rows 0
+// to 9, and a click on a cell poses that cell's word problem, at any time.
 class Form11 : public DrillWindow {
     Q_OBJECT
 public:
     struct State {
         FrameState frame;
+        // The column and row numbers of a start. Posing a problem of column c
+        // keeps its two drawn values in colNumbers(c) and rowNumbers(c); the
+        // numbers shown on the sheet stay as the start wrote them.
+        hundredcell::ProblemSet problems;
     };
 
     Form11(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
+    const Form11Design &design() const { return m_ui; }
+
+    // The click of cell (row, column): draws the cell's problem anew, shows its
+    // text in the instruction label and stores its answer for the grading.
+    void poseProblem(int row, int column);
+
 protected:
-    void startProblems() override {}
-    void gradeProblems() override {}
+    void startProblems() override;
+    void gradeProblems() override;
 
 private:
     State &m_state;
     Form11Design m_ui;
+    HundredCellGrid m_grid{{}};
 };
 
 } // namespace kivora
