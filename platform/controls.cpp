@@ -57,7 +57,8 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
-    document()->setDocumentMargin(1);
+    // Five digits in bold fill a hundred-cell sheet's cell to its border.
+    document()->setDocumentMargin(0);
 }
 
 QString MultiLineTextBox::text() const
