@@ -1,17 +1,13 @@
 #include "drills/elevator/form12.h"
 #include "drills/elevator/form8.h"
-#include "platform/units.h"
-#include "tests/support/pupil.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/drill_sheet.h"
 
 #include <QTest>
 
-#include <memory>
-
 using namespace kivora;
 using kivora::test::click;
-using kivora::test::control;
+using kivora::test::named;
+using kivora::test::pixelRect;
 using kivora::test::type;
 
 namespace {
@@ -19,16 +15,6 @@ namespace {
 const QString suffix = QStringLiteral("  てん ");
 const QString plus = QStringLiteral("＋");
 const QString minus = QStringLiteral("－");
-
-QRect pixelRect(int x, int y, int width, int height)
-{
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
-
-QString named(const char *name, int index)
-{
-    return arrayName(QLatin1String(name), index);
-}
 
 QStringList texts(const QList<qint64> &values)
 {
@@ -38,41 +24,19 @@ QStringList texts(const QList<qint64> &values)
     return out;
 }
 
-// One elevator window on the screen with a scripted generator, and the state
-// that outlives it.
-template <typename Form> class Sheet {
+// One elevator window on the screen: its columns of numbers are worked step
+// by step, each step with a box and a red correction.
+template <typename Form> class Sheet : public test::DrillSheet<Form> {
 public:
-    Sheet() { open(); }
+    using test::DrillSheetBase::label;
 
-    void open()
+    MultiLineTextBox *box(int index) const
     {
-        window = std::make_unique<Form>(state, services);
-        window->loadDrillWindow();
-        window->show();
+        return this->template get<MultiLineTextBox>(named("Text1", index));
     }
-    // Closed by its quit button and opened again, as from the menu.
-    void reopen()
-    {
-        click(get<CommandButton>(QStringLiteral("Command2")));
-        QVERIFY(!window->isVisible());
-        window.reset();
-        open();
-    }
+    QString score() const { return label("Label17")->text(); }
 
-    template <typename T> T *get(const QString &name) const
-    {
-        T *c = control<T>(window.get(), name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
-    Label *label(const char *name, int index) const { return get<Label>(named(name, index)); }
-    MultiLineTextBox *box(int index) const { return get<MultiLineTextBox>(named("Text1", index)); }
-    QString score() const { return get<Label>(QStringLiteral("Label17"))->text(); }
-
-    void choose(const char *option) { click(get<OptionButton>(QLatin1String(option))); }
-    void start() { click(get<CommandButton>(QStringLiteral("Command1"))); }
-    void grade() { click(get<CommandButton>(QStringLiteral("Command3"))); }
+    void choose(const char *option) { click(this->template get<OptionButton>(QLatin1String(option))); }
 
     void typeAll(const QStringList &answers, bool fullWidth = false)
     {
@@ -99,12 +63,6 @@ public:
             out << box(i)->text();
         return out;
     }
-
-    test::ScriptedRandom random;
-    test::RecordingPrinter printer;
-    DrillServices services{random, printer, [] {}};
-    typename Form::State state;
-    std::unique_ptr<Form> window;
 };
 
 using AdditionSheet = Sheet<Form8>;
@@ -425,7 +383,7 @@ void ElevatorWindowTest::additionReopenedGradesTheStoredNumbers()
     s.grade();
     QCOMPARE(s.score(), QStringLiteral("100") + suffix);
 
-    s.reopen();
+    s.quitAndReopen();
     QCOMPARE(s.labelTexts("Label1", 0, 13), QStringList(14));
     QCOMPARE(s.labelTexts("Label2", 0, 11), QStringList(12, plus));
     QCOMPARE(s.score(), QString());
@@ -630,7 +588,7 @@ void ElevatorWindowTest::ladderReopenedGradesTheStoredNumbers()
     s.grade();
     QCOMPARE(s.score(), QStringLiteral("100") + suffix);
 
-    s.reopen();
+    s.quitAndReopen();
     QVERIFY(s.get<OptionButton>("Option5")->isChecked());
     QCOMPARE(s.score(), QString());
     s.grade();

@@ -1,4 +1,5 @@
 #include "drills/horizontal/form6.h"
+#include "platform/builder.h"
 #include "platform/units.h"
 #include "sheet.h"
 

@@ -3,35 +3,22 @@
 #include "frame/numbers.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
-#include "tests/support/pupil.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/drill_sheet.h"
 
 #include <QTest>
 #include <QTextDocument>
 
-#include <memory>
-#include <random>
-
 using namespace kivora;
 using kivora::test::click;
 using kivora::test::control;
+using kivora::test::named;
+using kivora::test::pixelRect;
 using kivora::test::type;
 
 namespace {
 
 const QString additionSuffix = QStringLiteral("  ／ ９０てん ");
 const QString subtractionSuffix = QStringLiteral("  ／９０てん ");
-
-QString member(const char *name, int i)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
-QRect pixelRect(int x, int y, int width, int height)
-{
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
 
 // A decimal as the sheet shows it, in hundredths: "1.25" is 125, "3" is 300.
 int hundredthsOf(const QString &text)
@@ -75,31 +62,21 @@ QString fullWidth(const QString &text)
     return wide;
 }
 
-// One column sheet on the screen, with a scripted generator.
-class Sheet {
+// One of the two column sheets on the screen, as the test's data chooses it.
+class Sheet : public test::DrillSheetBase {
 public:
     explicit Sheet(int form) : form(form) { open(); }
 
+    DrillWindow *drillWindow() const override { return window.get(); }
     void open()
     {
         if (form == 4)
-            window = std::make_unique<Form4>(form4, services);
+            window = openWindow<Form4>(form4);
         else
-            window = std::make_unique<Form5>(form5, services);
-        window->loadDrillWindow();
-        window->show();
+            window = openWindow<Form5>(form5);
     }
 
-    template <typename T> T *get(const QString &name) const
-    {
-        T *c = control<T>(window.get(), name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
-    Label *label(const char *name, int i) const { return get<Label>(member(name, i)); }
-    Label *label(const char *name) const { return get<Label>(QLatin1String(name)); }
-    MultiLineTextBox *box(int i) const { return get<MultiLineTextBox>(member("Text1", i)); }
+    MultiLineTextBox *box(int i) const { return get<MultiLineTextBox>(named("Text1", i)); }
     QString top(int i) const { return label("Label1", i)->text(); }
     QString bottom(int i) const { return label("Label2", i)->text(); }
     QString result(int i) const { return label("Label14", i)->text(); }
@@ -108,13 +85,6 @@ public:
     {
         return QString::number(points) + (form == 4 ? additionSuffix : subtractionSuffix);
     }
-
-    void start(int level)
-    {
-        click(get<OptionButton>(QStringLiteral("Option%1").arg(4 + level)));
-        click(get<CommandButton>(QStringLiteral("Command1")));
-    }
-    void grade() { click(get<CommandButton>(QStringLiteral("Command3"))); }
 
     // The same problem in all fifteen places: randomWhole gives the two whole
     // numbers that the level divides by 10 or 100.
@@ -134,9 +104,6 @@ public:
     }
 
     int form;
-    test::ScriptedRandom random;
-    test::RecordingPrinter printer;
-    DrillServices services{random, printer, [] {}};
     Form4::State form4;
     Form5::State form5;
     std::unique_ptr<DrillWindow> window;
@@ -255,7 +222,7 @@ void ColumnWindowTest::problemsLookAsDesigned()
         QVERIFY(signLabel->width() > 0 && signLabel->width() <= twipsToPixels(240));
 
         // The rule runs from under the sign to the right end of the column.
-        const QRect rule = sheet.get<QWidget>(member("Line2", i))->geometry();
+        const QRect rule = sheet.get<QWidget>(named("Line2", i))->geometry();
         QCOMPARE(rule.center().y(), twipsToPixels(3000 + y));
         QCOMPARE(rule.left() + 1, twipsToPixels(x - 240));
         QCOMPARE(rule.right() - 1, twipsToPixels(x + 960));
@@ -310,9 +277,7 @@ void ColumnWindowTest::pupilWorksTheWholeSheet()
     QFETCH(int, level);
     QFETCH(unsigned, seed);
     Sheet sheet(form);
-    std::mt19937 engine(seed);
-    for (int i = 0; i < 30; ++i)
-        sheet.random.queue(static_cast<float>(engine() >> 8) * 0x1p-24f);
+    test::queueSpread(sheet.random, 30, seed);
 
     sheet.start(level);
     QCOMPARE(sheet.random.pending(), std::size_t{0});

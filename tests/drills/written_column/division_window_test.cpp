@@ -2,72 +2,42 @@
 #include "drills/written_column/form3.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
-#include "tests/support/pupil.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/drill_sheet.h"
 
 #include <QTest>
 
-#include <memory>
-#include <random>
-
 using namespace kivora;
 using kivora::test::click;
-using kivora::test::control;
+using kivora::test::named;
+using kivora::test::pixelRect;
 using kivora::test::type;
 
 namespace {
 
 const QString scoreSuffix = QStringLiteral("てん／100てん");
 
-QString slotName(const char *name, int slot)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(slot);
-}
-
-QRect pixelRect(int x, int y, int width, int height)
-{
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
-
 // The pupil's boxes of a figure (quotient, rows 1 to 6) and their corrections.
 const char *const pupilBoxes[] = {"Text9", "Text10", "Text11", "Text12", "Text13", "Text14", "Text15"};
 const char *const correctionBoxes[] = {"Text22", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21"};
 
-// One division sheet on the screen, with a scripted generator.
-class Sheet {
+// One of the two division sheets on the screen, as the test's data chooses it.
+class Sheet : public test::DrillSheetBase {
 public:
-    explicit Sheet(int form)
+    explicit Sheet(int form) : form(form) { open(); }
+
+    DrillWindow *drillWindow() const override { return window.get(); }
+    void open()
     {
         if (form == 2)
-            window = std::make_unique<Form2>(form2, services);
+            window = openWindow<Form2>(form2);
         else
-            window = std::make_unique<Form3>(form3, services);
-        window->loadDrillWindow();
-        window->show();
+            window = openWindow<Form3>(form3);
     }
 
-    template <typename T> T *get(const QString &name) const
-    {
-        T *c = control<T>(window.get(), name);
-        if (!c)
-            qFatal("no control %s", qPrintable(name));
-        return c;
-    }
-    TextBox *box(const char *name, int slot) const { return get<TextBox>(slotName(name, slot)); }
-    Label *label(const char *name) const { return get<Label>(QLatin1String(name)); }
+    TextBox *box(const char *name, int slot) const { return get<TextBox>(named(name, slot)); }
     QString score() const { return label("Label17")->text(); }
 
-    void start(int level)
-    {
-        click(get<OptionButton>(QStringLiteral("Option%1").arg(4 + level)));
-        click(get<CommandButton>(QStringLiteral("Command1")));
-    }
-    void grade() { click(get<CommandButton>(QStringLiteral("Command3"))); }
-
-    test::ScriptedRandom random;
-    test::RecordingPrinter printer;
-    DrillServices services{random, printer, [] {}};
+    int form;
     Form2::State form2;
     Form3::State form3;
     std::unique_ptr<DrillWindow> window;
@@ -232,18 +202,18 @@ void DivisionWindowTest::gridLooksAsDesigned()
     for (int slot = 0; slot < 4; ++slot) {
         const int dx = 3360 * (slot % 2);
         const int dy = 2880 * (slot / 2);
-        auto *divisor = sheet.get<Label>(slotName("Label11", slot));
-        auto *dividend = sheet.get<Label>(slotName("Label10", slot));
+        auto *divisor = sheet.get<Label>(named("Label11", slot));
+        auto *dividend = sheet.get<Label>(named("Label10", slot));
         QVERIFY(divisor->alignment() & Qt::AlignRight);
         QVERIFY(dividend->alignment() & Qt::AlignLeft);
         QCOMPARE(divisor->text(), QString());
         QCOMPARE(dividend->text(), QString());
         QCOMPARE(dividend->font().family(), gothicFamily());
         QVERIFY(dividend->font().bold());
-        QCOMPARE(sheet.get<Label>(slotName("Label1", slot))->text(), QStringLiteral("）"));
+        QCOMPARE(sheet.get<Label>(named("Label1", slot))->text(), QStringLiteral("）"));
 
         // The line runs from the bracket to 2280 over the dividend.
-        const QRect line = sheet.get<QWidget>(slotName("Line6", slot))->geometry();
+        const QRect line = sheet.get<QWidget>(named("Line6", slot))->geometry();
         QCOMPARE(line.center().y(), twipsToPixels(2880 + dy));
         QCOMPARE(line.left() + 1, twipsToPixels(1200 + shift + dx));
         QCOMPARE(line.right() - 1, twipsToPixels(2280 + dx));
@@ -291,9 +261,7 @@ void DivisionWindowTest::pupilWorksTheWholeSheet()
     QFETCH(int, level);
     QFETCH(unsigned, seed);
     Sheet sheet(form);
-    std::mt19937 engine(seed);
-    for (int i = 0; i < 64; ++i)
-        sheet.random.queue(static_cast<float>(engine() >> 8) * 0x1p-24f);
+    test::queueSpread(sheet.random, 64, seed);
 
     sheet.start(level);
     const int quotientDigits = level == 3 ? 3 : 2;
@@ -302,9 +270,9 @@ void DivisionWindowTest::pupilWorksTheWholeSheet()
     QString typedQuotients[4];
     for (int slot = 0; slot < 4; ++slot) {
         bool ok = false;
-        const qint64 divisor = sheet.get<Label>(slotName("Label11", slot))->text().toLongLong(&ok);
+        const qint64 divisor = sheet.get<Label>(named("Label11", slot))->text().toLongLong(&ok);
         QVERIFY(ok);
-        const qint64 dividend = sheet.get<Label>(slotName("Label10", slot))->text().toLongLong(&ok);
+        const qint64 dividend = sheet.get<Label>(named("Label10", slot))->text().toLongLong(&ok);
         QVERIFY(ok);
         QVERIFY(divisor >= (form == 3 && level == 1 ? 2 : 1));
         QVERIFY(divisor <= (level == 1 ? 9 : level == 2 ? 99 : 999));
@@ -566,12 +534,7 @@ void DivisionWindowTest::reopenedSheetGradesTheStoredProblems()
     sheet.window.reset();
 
     // Opened again from its design: level 1, nothing shown, the problems kept.
-    if (form == 2)
-        sheet.window = std::make_unique<Form2>(sheet.form2, sheet.services);
-    else
-        sheet.window = std::make_unique<Form3>(sheet.form3, sheet.services);
-    sheet.window->loadDrillWindow();
-    sheet.window->show();
+    sheet.open();
     QCOMPARE(sheet.get<Label>(QStringLiteral("Label10(0)"))->text(), QString());
     QVERIFY(sheet.box("Text15", 0)->isVisible());
     type(sheet.box("Text9", 1), QStringLiteral("123"));

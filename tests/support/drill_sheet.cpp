@@ -1,0 +1,58 @@
+#include "drill_sheet.h"
+
+#include "platform/builder.h"
+#include "platform/units.h"
+
+#include <random>
+
+namespace kivora::test {
+
+void queueSpread(ScriptedRandom &random, int count, unsigned seed)
+{
+    std::mt19937 engine(seed);
+    for (int i = 0; i < count; ++i)
+        random.queue(static_cast<float>(engine() >> 8) * 0x1p-24f);
+}
+
+QRect pixelRect(int x, int y, int width, int height)
+{
+    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
+}
+
+QString named(const char *name, int index)
+{
+    return arrayName(QLatin1String(name), index);
+}
+
+Label *DrillSheetBase::label(const char *name) const
+{
+    return get<Label>(QLatin1String(name));
+}
+
+Label *DrillSheetBase::label(const char *name, int index) const
+{
+    return get<Label>(named(name, index));
+}
+
+void DrillSheetBase::chooseLevel(int level)
+{
+    click(get<OptionButton>(QStringLiteral("Option%1").arg(4 + level)));
+}
+
+void DrillSheetBase::start()
+{
+    click(get<CommandButton>(QStringLiteral("Command1")));
+}
+
+void DrillSheetBase::start(int level)
+{
+    chooseLevel(level);
+    start();
+}
+
+void DrillSheetBase::grade()
+{
+    click(get<CommandButton>(QStringLiteral("Command3")));
+}
+
+} // namespace kivora::test

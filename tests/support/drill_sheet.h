@@ -1,0 +1,103 @@
+#pragma once
+
+#include "frame/drill_window.h"
+#include "platform/controls.h"
+#include "tests/support/pupil.h"
+#include "tests/support/recording_printer.h"
+#include "tests/support/scripted_random.h"
+
+#include <QRect>
+#include <QString>
+#include <QTest>
+
+#include <memory>
+
+namespace kivora::test {
+
+// The largest float below 1: the draw that gives the last number of any range.
+inline constexpr float justBelowOne = 0.99999994f;
+
+// Queues values spread over [0, 1) as a real generator gives them, the same
+// ones for the same seed, so that a test can work a whole sheet of ordinary
+// draws again and again.
+void queueSpread(ScriptedRandom &random, int count, unsigned seed);
+
+// A design's place in twips as a widget's geometry gives it, in pixels.
+QRect pixelRect(int x, int y, int width, int height);
+
+// The design name of member `index` of a control array: "Label1(3)".
+QString named(const char *name, int index);
+
+// A drill window as a pupil meets it, whatever the window kind: the program's
+// services with a scripted generator and a printer that keeps its pages, and
+// the window's controls found by their design names. A window kind's own
+// sheet adds the window and the state that outlives it.
+class DrillSheetBase {
+public:
+    virtual ~DrillSheetBase() = default;
+    DrillSheetBase(const DrillSheetBase &) = delete;
+    DrillSheetBase &operator=(const DrillSheetBase &) = delete;
+
+    // The window on the screen now; a reopened sheet has a new one.
+    virtual DrillWindow *drillWindow() const = 0;
+
+    // The control `name`; a test cannot go on without it.
+    template <typename T> T *get(const QString &name) const
+    {
+        T *c = control<T>(drillWindow(), name);
+        if (!c)
+            qFatal("no control %s", qPrintable(name));
+        return c;
+    }
+    Label *label(const char *name) const;
+    Label *label(const char *name, int index) const;
+
+    // The frame's level choices (1 to 3) and buttons, as every drill window has them.
+    void chooseLevel(int level);
+    void start();
+    void start(int level);
+    void grade();
+
+    ScriptedRandom random;
+    RecordingPrinter printer;
+    // How often the window asked for the menu, as it does when it is quit.
+    int menuShows = 0;
+    DrillServices services{random, printer, [this] { ++menuShows; }};
+
+protected:
+    DrillSheetBase() = default;
+
+    // Builds a window of kind Form from its design on the kept state and puts
+    // it on the screen, as the menu does.
+    template <typename Form> std::unique_ptr<Form> openWindow(typename Form::State &state)
+    {
+        auto window = std::make_unique<Form>(state, services);
+        window->loadDrillWindow();
+        window->show();
+        return window;
+    }
+};
+
+// One window of kind Form on the screen. Its state outlives the window, as
+// the program keeps it, so that a test can close the window and open it again.
+template <typename Form> class DrillSheet : public DrillSheetBase {
+public:
+    DrillSheet() { open(); }
+
+    DrillWindow *drillWindow() const final { return window.get(); }
+
+    void open() { window = openWindow<Form>(state); }
+    // Closed by its quit button and opened again, as from the menu.
+    void quitAndReopen()
+    {
+        click(get<CommandButton>(QStringLiteral("Command2")));
+        QVERIFY(!window->isVisible());
+        window.reset();
+        open();
+    }
+
+    typename Form::State state;
+    std::unique_ptr<Form> window;
+};
+
+} // namespace kivora::test
