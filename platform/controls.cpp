@@ -105,7 +105,8 @@ void MultiLineTextBox::setAlignment(Qt::Alignment alignment)
 void MultiLineTextBox::mousePressEvent(QMouseEvent *event)
 {
     QPlainTextEdit::mousePressEvent(event);
-    emit clicked();
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
 }
 
 Line::Line(QPoint from, QPoint to, const QColor &colour, int penWidth, QWidget *parent)

@@ -66,6 +66,7 @@ private slots:
     void posingBeforeAnyStart();
     void reopenedPageGradesTheAnswersPosedBefore();
     void gradingTwiceGivesFullMarks();
+    void onlyTheLeftButtonPosesAProblem();
 
 private:
     void open();
@@ -418,6 +419,16 @@ void Form11Test::gradingTwiceGivesFullMarks()
     QCOMPARE(scoreText(), QStringLiteral("0") + suffix);
     grade();
     QCOMPARE(scoreText(), QStringLiteral("100") + suffix);
+}
+
+void Form11Test::onlyTheLeftButtonPosesAProblem()
+{
+    const QString before = problemText();
+    QWidget *area = cell(0, 3)->viewport();
+    QTest::mouseClick(area, Qt::RightButton, Qt::NoModifier, area->rect().center());
+    QTest::mouseClick(area, Qt::MiddleButton, Qt::NoModifier, area->rect().center());
+    QCOMPARE(problemText(), before);
+    QCOMPARE(m_random->draws, 0);
 }
 
 QTEST_MAIN(Form11Test)
