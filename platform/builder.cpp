@@ -107,11 +107,9 @@ MultiLineTextBox *DesignBuilder::multiLineTextBox(const QString &name, Twips at,
         setColour(t, QPalette::Base, *look.back);
     if (look.fore)
         t->setTextColor(*look.fore);
-    if (!look.border)
-        t->setFrameStyle(QFrame::NoFrame);
-    t->setAlignment(horizontal(look.align));
-    if (!look.text.isEmpty())
-        t->setText(look.text);
+    t->setBorder(look.border);
+    t->setAlignment(horizontal(look.align) | Qt::AlignVCenter);
+    t->setText(look.text);
     return t;
 }
 

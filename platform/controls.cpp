@@ -1,9 +1,8 @@
 #include "controls.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextDocument>
-#include <QTextOption>
 
 namespace kivora {
 
@@ -52,40 +51,25 @@ QColor TextBox::textColor() const
     return palette().color(QPalette::Text);
 }
 
-MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QLineEdit(parent)
 {
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setTabChangesFocus(true);
+    setFrame(false);
     // Five digits in bold fill a hundred-cell sheet's cell to its border.
-    document()->setDocumentMargin(0);
-}
-
-QString MultiLineTextBox::text() const
-{
-    QString plain = toPlainText();
-    plain.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return plain;
+    setTextMargins(-1, 0, -1, 0);
 }
 
 void MultiLineTextBox::setText(const QString &text)
 {
-    QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    // A sheet of a hundred boxes is emptied and corrected box by box: leave a
-    // box alone that already shows the text, and replace the document's text
-    // directly, which costs half of a full reset of the editor.
-    if (plain == toPlainText())
-        return;
-    document()->setPlainText(plain);
+    // A sheet of a hundred boxes is emptied and corrected box by box: leave
+    // alone a box that already shows the text.
+    if (text != QLineEdit::text())
+        QLineEdit::setText(text);
 }
 
 void MultiLineTextBox::setTextColor(const QColor &colour)
 {
-    // A palette change travels through the editor's viewport and scroll bars.
-    if (colour == textColor())
-        return;
-    setPaletteColour(this, QPalette::Text, colour);
+    if (colour != textColor())
+        setPaletteColour(this, QPalette::Text, colour);
 }
 
 QColor MultiLineTextBox::textColor() const
@@ -93,20 +77,36 @@ QColor MultiLineTextBox::textColor() const
     return palette().color(QPalette::Text);
 }
 
-void MultiLineTextBox::setAlignment(Qt::Alignment alignment)
+void MultiLineTextBox::setBorder(bool border)
 {
-    // The plain-text layout takes its alignment from the document's default
-    // text option, not from block formats.
-    QTextOption option = document()->defaultTextOption();
-    option.setAlignment(alignment);
-    document()->setDefaultTextOption(option);
+    m_border = border;
+    update();
+}
+
+void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        insert(QStringLiteral("\r\n"));
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void MultiLineTextBox::mousePressEvent(QMouseEvent *event)
 {
-    QPlainTextEdit::mousePressEvent(event);
+    QLineEdit::mousePressEvent(event);
     if (event->button() == Qt::LeftButton)
         emit clicked();
+}
+
+void MultiLineTextBox::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    if (!m_border)
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 Line::Line(QPoint from, QPoint to, const QColor &colour, int penWidth, QWidget *parent)

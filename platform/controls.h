@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -39,22 +38,30 @@ public:
 };
 
 // A multi-line answer box. Its text comes back with CR LF line breaks, so that
-// reading a number stops at a line break the pupil typed.
-class MultiLineTextBox : public QPlainTextEdit {
+// reading a number stops at a line break the pupil typed. The boxes of the
+// sheets are one line high, and a sheet holds up to a hundred of them, so the
+// box is a light one-line editor: Enter types a line break, shown as a blank,
+// and the box draws a plain single border of its own.
+class MultiLineTextBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit MultiLineTextBox(QWidget *parent = nullptr);
-    QString text() const;
     void setText(const QString &text);
     void setTextColor(const QColor &colour);
     QColor textColor() const;
-    void setAlignment(Qt::Alignment alignment);
+    void setBorder(bool border);
+    bool hasBorder() const { return m_border; }
 
 signals:
     void clicked();
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_border = true;
 };
 
 class CommandButton : public QPushButton {

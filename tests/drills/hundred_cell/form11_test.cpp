@@ -75,8 +75,7 @@ private:
     void grade() { click(control<CommandButton>(m_window.get(), QStringLiteral("Command3"))); }
     // Queues the draws of a case and clicks its cell, as the pupil does.
     void pose(const test::PosedCase &posed);
-    // The pupil's click lands in the box's text area.
-    void clickCell(int r, int c) { click(cell(r, c)->viewport()); }
+    void clickCell(int r, int c) { click(cell(r, c)); }
     MultiLineTextBox *cell(int r, int c) const
     {
         return control<MultiLineTextBox>(m_window.get(), arrayName(QStringLiteral("Text%1").arg(r + 1), c));
@@ -424,7 +423,7 @@ void Form11Test::gradingTwiceGivesFullMarks()
 void Form11Test::onlyTheLeftButtonPosesAProblem()
 {
     const QString before = problemText();
-    QWidget *area = cell(0, 3)->viewport();
+    QWidget *area = cell(0, 3);
     QTest::mouseClick(area, Qt::RightButton, Qt::NoModifier, area->rect().center());
     QTest::mouseClick(area, Qt::MiddleButton, Qt::NoModifier, area->rect().center());
     QCOMPARE(problemText(), before);

@@ -7,7 +7,7 @@
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_random.h"
 
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
 
@@ -336,7 +336,7 @@ void HundredCellWindowTest::gridLooks()
         window = std::make_unique<Form10>(*m_state, *m_services);
     window->show();
 
-    const QPlainTextEdit plainBox;
+    const QLineEdit plainBox;
     const QColor defaultBack = plainBox.palette().color(QPalette::Base);
     const QColor defaultText = plainBox.palette().color(QPalette::Text);
     const bool wordProblems = form == DrillForm::Form11;
@@ -347,8 +347,8 @@ void HundredCellWindowTest::gridLooks()
             auto *box = window->findChild<MultiLineTextBox *>(cellName(r, c));
             QVERIFY(box);
             QVERIFY(box->text().isEmpty());
-            QVERIFY(box->document()->defaultTextOption().alignment() & Qt::AlignHCenter);
-            QVERIFY(box->frameShape() != QFrame::NoFrame);
+            QVERIFY(box->alignment() & Qt::AlignHCenter);
+            QVERIFY(box->hasBorder());
             QColor back = wordProblems ? cyan : defaultBack;
             QColor text = defaultText;
             if (!wordProblems && r == 0 && c == 0) {

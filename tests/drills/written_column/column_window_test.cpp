@@ -232,7 +232,7 @@ void ColumnWindowTest::problemsLookAsDesigned()
         QCOMPARE(box->font().family(), gothicFamily());
         QCOMPARE(box->font().pixelSize(), pointsToPixels(12));
         QVERIFY(box->font().bold());
-        QCOMPARE(box->document()->defaultTextOption().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         QCOMPARE(box->palette().color(QPalette::Base), QColor(Qt::white));
 
         Label *result = sheet.label("Label14", i);
@@ -245,7 +245,7 @@ void ColumnWindowTest::problemsLookAsDesigned()
         // Nothing covers the result's digits, not even the taller boxes of the last row.
         const QRect under = result->geometry();
         QCOMPARE(sheet.window->childAt(under.center().x(), under.top() + 1), result);
-        QCOMPARE(sheet.window->childAt(box->geometry().center()), box->viewport());
+        QCOMPARE(sheet.window->childAt(box->geometry().center()), box);
     }
     QCOMPARE(sheet.window->findChildren<QWidget *>(QStringLiteral("Label6(5)")).size(), 1);
     QCOMPARE(sheet.label("Label6(5)")->text(), title);
