@@ -17,19 +17,28 @@ QColor standardColour(int index)
     return QColor(palette[static_cast<std::size_t>(index & 15)]);
 }
 
-DrawingSurface::DrawingSurface(QWidget *window)
-    : QWidget(window), m_layer(window->size(), QImage::Format_ARGB32_Premultiplied)
+DrawingSurface::DrawingSurface(QWidget *window) : QWidget(window)
 {
     setObjectName(QStringLiteral("drawing"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(window->rect());
-    m_layer.fill(Qt::transparent);
     window->installEventFilter(this);
+}
+
+QImage &DrawingSurface::layer()
+{
+    // Made on the first drawing, so that opening the window costs nothing.
+    if (m_layer.isNull()) {
+        m_layer = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        m_layer.fill(Qt::transparent);
+    }
+    return m_layer;
 }
 
 void DrawingSurface::clear()
 {
-    m_layer.fill(Qt::transparent);
+    if (!m_layer.isNull())
+        m_layer.fill(Qt::transparent);
     m_pointCount = 0;
     m_texts.clear();
 }
@@ -37,14 +46,14 @@ void DrawingSurface::clear()
 void DrawingSurface::plot(QPointF place, const QColor &colour)
 {
     const QPoint pixel = place.toPoint();
-    if (m_layer.rect().contains(pixel))
+    if (layer().rect().contains(pixel))
         m_layer.setPixelColor(pixel, colour);
     ++m_pointCount;
 }
 
 void DrawingSurface::print(QPointF place, const QString &text)
 {
-    QPainter painter(&m_layer);
+    QPainter painter(&layer());
     painter.setPen(parentWidget()->palette().color(QPalette::WindowText));
     painter.setFont(parentWidget()->font());
     painter.drawText(place + QPointF(0, painter.fontMetrics().ascent()), text);

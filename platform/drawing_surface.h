@@ -30,13 +30,18 @@ public:
     std::size_t pointCount() const { return m_pointCount; }
     QStringList texts() const { return m_texts; }
     // The colour drawn at a pixel, transparent where nothing is.
-    QColor colourAt(QPoint pixel) const { return m_layer.pixelColor(pixel); }
+    QColor colourAt(QPoint pixel) const
+    {
+        return m_layer.isNull() ? QColor(Qt::transparent) : m_layer.pixelColor(pixel);
+    }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    QImage &layer();
+
     // Everything drawn lands in one picture the size of the window, so that
     // repainting a few pixels costs the same however much has been drawn.
     QImage m_layer;
