@@ -30,4 +30,9 @@ std::int32_t randomWhole(RandomSource &random, std::int32_t count, std::int32_t 
     return first + static_cast<std::int32_t>(std::floor(r * count));
 }
 
+float randomDecimal(RandomSource &random, std::int32_t count, std::int32_t first, double divisor)
+{
+    return static_cast<float>(randomWhole(random, count, first) / divisor);
+}
+
 } // namespace kivora

@@ -27,4 +27,9 @@ private:
 // double precision: every whole number from first to first + count − 1 alike.
 std::int32_t randomWhole(RandomSource &random, std::int32_t count, std::int32_t first);
 
+// A decimal operand: randomWhole(count, first) divided by `divisor` (10, 20 or
+// 100) in double precision, kept in single precision, so that it is the single
+// nearest to a decimal of one or two places.
+float randomDecimal(RandomSource &random, std::int32_t count, std::int32_t first, double divisor);
+
 } // namespace kivora

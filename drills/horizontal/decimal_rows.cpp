@@ -22,8 +22,7 @@ constexpr DrawRules subtractRules[3] = {
 
 float drawOperand(RandomSource &random, const OperandRule &rule)
 {
-    const std::int32_t whole = randomWhole(random, rule.count, rule.first);
-    return static_cast<float>(static_cast<double>(whole) / rule.divisor);
+    return randomDecimal(random, rule.count, rule.first, rule.divisor);
 }
 
 } // namespace

@@ -36,8 +36,7 @@ constexpr BlockDraws decimalDivideDraws[2] = {{{9, 32}, {28, 2}, true}, {{19, 52
 
 float drawNumber(RandomSource &random, const DrawRule &rule)
 {
-    const std::int32_t whole = randomWhole(random, rule.count, rule.first);
-    return static_cast<float>(static_cast<double>(whole) / rule.divisor);
+    return randomDecimal(random, rule.count, rule.first, rule.divisor);
 }
 
 // The whole-number quotient of two numbers, each first rounded to a whole

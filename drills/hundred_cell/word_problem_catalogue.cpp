@@ -29,11 +29,6 @@ float drawTimes(RandomSource &random, int count, int first, double factor)
     return toSingle(randomWhole(random, count, first) * factor);
 }
 
-float drawDividedBy(RandomSource &random, int count, int first, double divisor)
-{
-    return toSingle(randomWhole(random, count, first) / divisor);
-}
-
 QString shown(double value)
 {
     return numberText(toSingle(value));

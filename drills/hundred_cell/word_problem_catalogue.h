@@ -38,11 +38,11 @@ WordProblem poseProblem(RandomSource &random, int row, int column, DrawnValues v
 
 // What the makers build their problems with.
 
-// A drawn whole number from `first` to first + count − 1, times or divided by
-// a factor in double precision, kept in single precision.
+// A drawn whole number from `first` to first + count − 1, or that number times
+// a factor in double precision, kept in single precision; randomDecimal
+// divides it.
 float drawWhole(RandomSource &random, int count, int first);
 float drawTimes(RandomSource &random, int count, int first, double factor);
-float drawDividedBy(RandomSource &random, int count, int first, double divisor);
 
 // The text of a value worked out in double precision, as a single.
 QString shown(double value);

@@ -323,8 +323,8 @@ WordProblem waterUsed(RandomSource &random, DrawnValues values)
 // brought back to the hundredths it was drawn in.
 WordProblem heightDifference(RandomSource &random, DrawnValues values)
 {
-    values.first = drawDividedBy(random, 20, 160, 100);
-    values.second = drawDividedBy(random, 15, 1, 100);
+    values.first = randomDecimal(random, 20, 160, 100);
+    values.second = randomDecimal(random, 15, 1, 100);
     const double a = values.first;
     const double b = values.second;
     return {QStringLiteral("父の　身長は ") + shown(a) + QStringLiteral("　メートルです。 母の　身長 ") +
@@ -355,8 +355,8 @@ WordProblem halfPlotArea(RandomSource &random, DrawnValues values)
 
 WordProblem fishLandedTotal(RandomSource &random, DrawnValues values)
 {
-    values.first = drawDividedBy(random, 35, 15, 10);
-    values.second = drawDividedBy(random, 35, 15, 10);
+    values.first = randomDecimal(random, 35, 15, 10);
+    values.second = randomDecimal(random, 35, 15, 10);
     const double a = values.first;
     const double b = values.second;
     return {QStringLiteral("港の今日の　魚の水あげは　") + shown(a) +
@@ -367,7 +367,7 @@ WordProblem fishLandedTotal(RandomSource &random, DrawnValues values)
 
 WordProblem loadCarried(RandomSource &random, DrawnValues values)
 {
-    values.first = drawDividedBy(random, 99, 1, 10);
+    values.first = randomDecimal(random, 99, 1, 10);
     values.second = drawWhole(random, 4, 3);
     const double a = values.first;
     const double b = values.second;
@@ -417,8 +417,8 @@ WordProblem ageFromTimesOlder(RandomSource &random, DrawnValues values)
 
 WordProblem bodyWeightDifference(RandomSource &random, DrawnValues values)
 {
-    values.first = drawDividedBy(random, 255, 555, 10);
-    values.second = drawDividedBy(random, 105, 80, 10);
+    values.first = randomDecimal(random, 255, 555, 10);
+    values.second = randomDecimal(random, 105, 80, 10);
     const double a = values.first;
     const double b = values.second;
     return {QStringLiteral("体重　　") + shown(a) + QStringLiteral(" キロ　の　おとうさんと　 ") + shown(b) +

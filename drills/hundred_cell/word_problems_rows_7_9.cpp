@@ -75,7 +75,7 @@ WordProblem discountedSales(RandomSource &random, DrawnValues values)
 
 WordProblem cigarettesPerDay(RandomSource &random, DrawnValues values)
 {
-    values.first = drawDividedBy(random, 30, 10, 20);
+    values.first = randomDecimal(random, 30, 10, 20);
     const double a = values.first;
     return {QStringLiteral(" おとうさん は 毎日　たばこを　平均で　") + shown(a) +
                 QStringLiteral("箱　すいます。　１箱 ２０本　です、        １日何本　すいますか。？"),
@@ -292,8 +292,8 @@ WordProblem plotWithoutCorner(RandomSource &random, DrawnValues values)
 // brought back to the whole number it is.
 WordProblem heightDifferenceInMillimetres(RandomSource &random, DrawnValues values)
 {
-    values.first = drawDividedBy(random, 16, 166, 100);
-    values.second = drawDividedBy(random, 9, 155, 100);
+    values.first = randomDecimal(random, 16, 166, 100);
+    values.second = randomDecimal(random, 9, 155, 100);
     const double a = values.first;
     const double b = values.second;
     return {QStringLiteral(" しんちょうが　") + shown(a) + QStringLiteral("メートル　の　パパ　と　　") +
@@ -303,8 +303,8 @@ WordProblem heightDifferenceInMillimetres(RandomSource &random, DrawnValues valu
 
 WordProblem tablePerimeter(RandomSource &random, DrawnValues values)
 {
-    values.first = drawDividedBy(random, 55, 100, 100);
-    values.second = drawDividedBy(random, 40, 80, 100);
+    values.first = randomDecimal(random, 55, 100, 100);
+    values.second = randomDecimal(random, 40, 80, 100);
     const double a = values.first;
     const double b = values.second;
     return {QStringLiteral("テーブル　の　たての　ながさ　") + shown(a) +

@@ -26,6 +26,7 @@ private slots:
     void randomWholeCoversItsRange_data();
     void randomWholeCoversItsRange();
     void generatorStaysInUnitInterval();
+    void randomDecimalIsTheNearestSingle();
 };
 
 void NumbersTest::readAnswer_data()
@@ -233,6 +234,19 @@ void NumbersTest::generatorStaysInUnitInterval()
         const float r = generator.next();
         QVERIFY(r >= 0.0f && r < 1.0f);
     }
+}
+
+void NumbersTest::randomDecimalIsTheNearestSingle()
+{
+    test::ScriptedRandom scripted;
+    scripted.queue(0.0f);
+    scripted.queue(std::nextafter(1.0f, 0.0f));
+    scripted.queueWhole(11, 9, 11);
+    QCOMPARE(randomDecimal(scripted, 999, 1, 100), 0.01f);
+    QCOMPARE(randomDecimal(scripted, 999, 1, 100), 9.99f);
+    QCOMPARE(randomDecimal(scripted, 9, 11, 10), 1.1f);
+    // Each reads back from its own digits.
+    QCOMPARE(readSingleAnswer(numberText(9.99f)), 9.99f);
 }
 
 QTEST_GUILESS_MAIN(NumbersTest)
