@@ -5,6 +5,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace kivora {
 
 void DefaultPrinter::printWindow(QWidget &window)
@@ -13,12 +15,15 @@ void DefaultPrinter::printWindow(QWidget &window)
     if (info.isNull())
         return;
     QPrinter printer(info, QPrinter::HighResolution);
+    printWindowPage(printer, window);
+}
+
+void printWindowPage(QPrinter &printer, QWidget &window)
+{
     printer.setFullPage(false);
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    // Render at the printer's resolution, the window's 96 DPI pixels scaled to
-    // the same size on paper, shrunk only if the page is smaller.
     const QRectF page = printer.pageRect(QPrinter::DevicePixel);
     const double dpiScale = printer.resolution() / 96.0;
     const double fit = std::min({dpiScale, page.width() / window.width(), page.height() / window.height()});

@@ -1,5 +1,6 @@
 #pragma once
 
+class QPrinter;
 class QWidget;
 
 namespace kivora {
@@ -17,5 +18,10 @@ class DefaultPrinter final : public WindowPrinter {
 public:
     void printWindow(QWidget &window) override;
 };
+
+// Renders the window as one page on `printer`, at the printer's resolution:
+// the window's 96-DPI pixels keep their size on paper, shrunk only if the page
+// is smaller.
+void printWindowPage(QPrinter &printer, QWidget &window);
 
 } // namespace kivora
