@@ -159,7 +159,7 @@ void Form1Design::setupUi(QWidget *window)
     Image1 = b.picture(QStringLiteral("Image1"), {0, -240, 9600, 7200},
                        QStringLiteral(":/pictures/menu_background.png"));
     Label1 = b.label(QStringLiteral("Label1"), {120, 120, 4920, 1140},
-                     {.text = greeting(), .back = Qt::transparent, .wordWrap = true});
+                     {.text = greeting(), .back = Qt::transparent});
     Command3 = b.commandButton(
         QStringLiteral("Command3"), {5640, 720, 855, 375},
         {.text = QStringLiteral("やめる"), .font = gothic(9), .back = QColor(0xC0, 0xC0, 0xFF)});
@@ -174,14 +174,14 @@ void Form1Design::setupUi(QWidget *window)
         Label2[static_cast<std::size_t>(row.titleIndex)] = b.label(
             arrayName(QStringLiteral("Label2"), row.titleIndex),
             {1080, row.y, row.titleSize.width(), row.titleSize.height()},
-            {.text = row.title, .font = gothic(row.titlePoints), .back = Qt::transparent, .wordWrap = true});
+            {.text = row.title, .font = gothic(row.titlePoints), .back = Qt::transparent});
         Label4[static_cast<std::size_t>(row.descriptionIndex)] =
             b.label(arrayName(QStringLiteral("Label4"), row.descriptionIndex),
                     {2520, row.y, row.descriptionSize.width(), row.descriptionSize.height()},
                     {.text = row.description,
                      .back = Qt::transparent,
                      .fore = row.descriptionColour,
-                     .wordWrap = true});
+                     });
     }
 
     // Just outside the visible client area until the picture show moves them.

@@ -281,7 +281,7 @@ FrameControls setupFrame(QWidget *window, DrillForm form)
 
     buildHeader(b, f, form);
 
-    Look instruction{.font = mincho(9.75), .back = white, .border = true, .wordWrap = true};
+    Look instruction{.font = mincho(9.75), .back = white, .border = true};
     if (division)
         instruction.font = gothic(9.75);
     else if (form == Form9 || form == Form10)

@@ -63,8 +63,9 @@ void DesignBuilder::place(QWidget *control, const QString &name, Twips place, co
 {
     control->setObjectName(name);
     control->setGeometry(pixels(place));
-    if (look.font.face != FontFace::WindowDefault)
-        control->setFont(designFont(look.font));
+    // Set even where it is the window's default, since a control inherits the
+    // font of its container otherwise.
+    control->setFont(look.font.face == FontFace::WindowDefault ? windowDefaultFont() : designFont(look.font));
     if (!look.visible)
         control->setVisible(false);
 }
@@ -79,7 +80,7 @@ Label *DesignBuilder::label(const QString &name, Twips at, const Look &look, QWi
     if (look.border)
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
     l->setAlignment(horizontal(look.align) | Qt::AlignTop);
-    l->setWordWrap(look.wordWrap);
+    l->setWordWrap(!look.autoSize);
     l->setText(look.text);
     l->setAutoSize(look.autoSize);
     return l;
@@ -140,7 +141,8 @@ OptionButton *DesignBuilder::optionButton(GroupFrame *frame, const QString &name
 {
     auto *o = new OptionButton(look.text, frame);
     place(o, name, at, look);
-    setBackground(o, look.back, QPalette::Window);
+    // An option button fills its background in its background role (Button).
+    setBackground(o, look.back, o->backgroundRole());
     setColour(o, QPalette::WindowText, look.fore.value_or(QColor(Qt::black)));
     return o;
 }

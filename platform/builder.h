@@ -15,6 +15,9 @@ enum class Align { Left, Right, Center };
 
 // How a control looks in its design. Unset colours keep the control kind's
 // defaults; Qt::transparent as background lets the container show through.
+// A font of face WindowDefault is the window's default font, also inside a
+// group frame of another font. A label that is not auto-sized breaks its text
+// into lines inside its box.
 struct Look {
     QString text;
     Font font;
@@ -23,7 +26,6 @@ struct Look {
     Align align = Align::Left;
     bool border = false;
     bool autoSize = false;
-    bool wordWrap = false;
     bool visible = true;
 };
 

@@ -41,6 +41,12 @@ void Label::setAutoSize(bool autoSize)
         resize(sizeHint());
 }
 
+void TextBox::setText(const QString &text)
+{
+    QLineEdit::setText(text);
+    setCursorPosition(0);
+}
+
 void TextBox::setTextColor(const QColor &colour)
 {
     setPaletteColour(this, QPalette::Text, colour);
@@ -58,12 +64,23 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QLineEdit(parent)
     setTextMargins(-1, 0, -1, 0);
 }
 
+QString MultiLineTextBox::text() const
+{
+    QString t = QLineEdit::text();
+    if (t.contains(breakMark))
+        t.replace(breakMark, QStringLiteral("\r\n"));
+    return t;
+}
+
 void MultiLineTextBox::setText(const QString &text)
 {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QString(breakMark));
     // A sheet of a hundred boxes is emptied and corrected box by box: leave
     // alone a box that already shows the text.
-    if (text != QLineEdit::text())
-        QLineEdit::setText(text);
+    if (shown != QLineEdit::text())
+        QLineEdit::setText(shown);
+    setCursorPosition(0);
 }
 
 void MultiLineTextBox::setTextColor(const QColor &colour)
@@ -86,7 +103,7 @@ void MultiLineTextBox::setBorder(bool border)
 void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        insert(QStringLiteral("\r\n"));
+        insert(QString(breakMark));
         return;
     }
     QLineEdit::keyPressEvent(event);
@@ -107,6 +124,49 @@ void MultiLineTextBox::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void CommandButton::paintEvent(QPaintEvent *)
+{
+    // The edge colours of a classic raised button, the same on every face colour.
+    constexpr QColor highlight{0xFF, 0xFF, 0xFF};
+    constexpr QColor shadow{0x80, 0x80, 0x80};
+    constexpr QColor darkShadow{0x40, 0x40, 0x40};
+
+    QPainter painter(this);
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(rect(), face);
+
+    // One ring of the edge: its top and left side in one colour, its bottom
+    // and right side in another.
+    auto ring = [&painter](const QRect &box, const QColor &topLeft, const QColor &bottomRight) {
+        painter.fillRect(box.left(), box.top(), box.width(), 1, topLeft);
+        painter.fillRect(box.left(), box.top(), 1, box.height(), topLeft);
+        painter.fillRect(box.left(), box.bottom(), box.width(), 1, bottomRight);
+        painter.fillRect(box.right(), box.top(), 1, box.height(), bottomRight);
+    };
+    const QRect outer = rect();
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    const bool sunk = isDown();
+    if (sunk) {
+        ring(outer, darkShadow, highlight);
+        ring(inner, shadow, face);
+    } else {
+        ring(outer, highlight, darkShadow);
+        ring(inner, face, shadow);
+    }
+
+    // A held-down caption moves with the face, one pixel down and right.
+    const QRect caption = sunk ? rect().translated(1, 1) : rect();
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(caption, Qt::AlignCenter, text());
+
+    if (hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange)) {
+        QPen dotted(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
+        painter.setPen(dotted);
+        painter.drawRect(caption.adjusted(3, 3, -4, -4));
+    }
 }
 
 Line::Line(QPoint from, QPoint to, const QColor &colour, int penWidth, QWidget *parent)

@@ -12,8 +12,10 @@
 
 namespace kivora {
 
-// A caption or display field. An auto-sized label grows with its text from its
-// top-left corner, as the seconds display does.
+// A caption or display field. A label of fixed size breaks its text into lines
+// inside its box and cuts what does not fit at its bottom edge; an auto-sized
+// label instead grows with its text from its top-left corner, as the seconds
+// display does.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -28,11 +30,13 @@ private:
     bool m_autoSize = false;
 };
 
-// A one-line answer box.
+// A one-line answer box. A text that the program writes is shown from its
+// first character, also when it is longer than the box.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
+    void setText(const QString &text);
     void setTextColor(const QColor &colour);
     QColor textColor() const;
 };
@@ -40,12 +44,20 @@ public:
 // A multi-line answer box. Its text comes back with CR LF line breaks, so that
 // reading a number stops at a line break the pupil typed. The boxes of the
 // sheets are one line high, and a sheet holds up to a hundred of them, so the
-// box is a light one-line editor: Enter types a line break, shown as a blank,
-// and the box draws a plain single border of its own.
+// box is a light one-line editor that draws a plain single border of its own.
+// Enter types a line break, kept as one mark "⏎" that Backspace, Delete, the
+// arrow keys and selection treat as one character, and that the pupil can
+// tell from a blank. A text that the program writes is shown from its first
+// character.
 class MultiLineTextBox : public QLineEdit {
     Q_OBJECT
 public:
+    // How a line break stands in the box.
+    static constexpr QChar breakMark{0x23CE};
+
     explicit MultiLineTextBox(QWidget *parent = nullptr);
+    // The text with each line break as CR LF.
+    QString text() const;
     void setText(const QString &text);
     void setTextColor(const QColor &colour);
     QColor textColor() const;
@@ -64,10 +76,18 @@ private:
     bool m_border = true;
 };
 
+// A command button in graphical style, painted the same under every widget
+// style: a flat face in its back colour (the Button colour of its palette)
+// inside a raised 3-D edge that sinks while the button is held down, the
+// caption centred in the button's font, and a dotted focus mark once the
+// keyboard has moved the focus.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class OptionButton : public QRadioButton {

@@ -34,6 +34,11 @@ QFont designFont(const Font &font)
     return f;
 }
 
+QFont windowDefaultFont()
+{
+    return designFont(Font{FontFace::Gothic, 9.0, false});
+}
+
 void initialisePlatform()
 {
     QFont::insertSubstitutions(gothicFamily(), {QStringLiteral("IPAPGothic"), QStringLiteral("IPA Pゴシック"),
@@ -42,7 +47,7 @@ void initialisePlatform()
                                                 QStringLiteral("Noto Serif CJK JP")});
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
-    QApplication::setFont(designFont(Font{FontFace::Gothic, 9.0, false}));
+    QApplication::setFont(windowDefaultFont());
 }
 
 } // namespace kivora

@@ -37,4 +37,7 @@ int pointsToPixels(double points);
 
 QFont designFont(const Font &font);
 
+// The font of every control whose design names none: "ＭＳ Ｐゴシック" 9 pt.
+QFont windowDefaultFont();
+
 } // namespace kivora

@@ -6,6 +6,68 @@
 #include <QTest>
 
 using namespace kivora;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The pixels as painted, not as the palette says.
+QImage painted(QWidget *widget)
+{
+    return widget->grab().toImage();
+}
+
+QColor pixel(const QImage &image, int x, int y)
+{
+    return image.pixelColor(x, y);
+}
+
+// How many pixels of rows [top, bottom) differ from the colour `back`.
+int inkBetween(const QImage &image, int top, int bottom, const QColor &back)
+{
+    int ink = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            ink += image.pixelColor(x, y) != back;
+    }
+    return ink;
+}
+
+// Plays keys on a box: digits are typed, and ⏎ ⌫ ⌦ ← → stand for Enter,
+// Backspace, Delete and the arrow keys; ⇧ holds Shift for the next arrow.
+void playKeys(QWidget *box, const QString &keys)
+{
+    Qt::KeyboardModifiers held = Qt::NoModifier;
+    for (const QChar k : keys) {
+        Qt::Key key = Qt::Key_unknown;
+        switch (k.unicode()) {
+        case 0x23CE:
+            key = Qt::Key_Return;
+            break;
+        case 0x232B:
+            key = Qt::Key_Backspace;
+            break;
+        case 0x2326:
+            key = Qt::Key_Delete;
+            break;
+        case 0x2190:
+            key = Qt::Key_Left;
+            break;
+        case 0x2192:
+            key = Qt::Key_Right;
+            break;
+        case 0x21E7:
+            held = Qt::ShiftModifier;
+            continue;
+        default:
+            QTest::keyClick(box, k.toLatin1());
+            continue;
+        }
+        QTest::keyClick(box, key, held);
+        held = Qt::NoModifier;
+    }
+}
+
+} // namespace
 
 class ControlsTest : public QObject {
     Q_OBJECT
@@ -13,7 +75,15 @@ private slots:
     void initTestCase() { test::initialiseTestPlatform(); }
     void enterInAMultiLineBoxEndsTheNumber();
     void multiLineBoxReportsLeftClicksOnly();
+    void lineBreakIsOneUnit_data();
+    void lineBreakIsOneUnit();
+    void lineBreakIsShownApartFromABlank();
+    void programTextShowsFromItsFirstCharacter();
     void autoSizedLabelGrowsWithItsText();
+    void fixedLabelBreaksItsTextIntoLines();
+    void commandButtonPaintsAFlatFaceInARaisedEdge();
+    void optionButtonPaintsItsBackground();
+    void controlWithoutAFontTakesTheWindowDefault();
     void controlsStandAtTheirPlacesInTwips();
 };
 
@@ -35,6 +105,83 @@ void ControlsTest::enterInAMultiLineBoxEndsTheNumber()
     const QColor red(0xFF, 0x00, 0x00);
     box->setTextColor(red);
     QCOMPARE(box->textColor(), red);
+}
+
+void ControlsTest::lineBreakIsOneUnit_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("reads");
+    QTest::newRow("break, backspace") << u"1⏎⌫2"_s << u"12"_s << 12.0;
+    QTest::newRow("break, left, delete") << u"1⏎←⌦2"_s << u"12"_s << 12.0;
+    QTest::newRow("break, left, digit") << u"1⏎←2"_s << u"12\r\n"_s << 12.0;
+    QTest::newRow("digits, break") << u"12⏎"_s << u"12\r\n"_s << 12.0;
+    QTest::newRow("break before the digits") << u"⏎12"_s << u"\r\n12"_s << 0.0;
+    QTest::newRow("break selected and removed") << u"1⏎2←⇧←⌫"_s << u"12"_s << 12.0;
+    QTest::newRow("right over the break") << u"1⏎2←←→⌫"_s << u"12"_s << 12.0;
+    QTest::newRow("two breaks") << u"1⏎⏎2⌫⌫"_s << u"1\r\n"_s << 1.0;
+}
+
+void ControlsTest::lineBreakIsOneUnit()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    QFETCH(double, reads);
+    QWidget window;
+    DesignBuilder b(&window);
+    MultiLineTextBox *box = b.multiLineTextBox(QStringLiteral("Text1(0)"), {0, 0, 1335, 345},
+                                               {.font = gothic(12), .align = Align::Center, .border = true});
+    window.show();
+    box->setFocus();
+    playKeys(box, keys);
+    QCOMPARE(box->text(), text);
+    QCOMPARE(readAnswer(box->text()), reads);
+}
+
+void ControlsTest::lineBreakIsShownApartFromABlank()
+{
+    QWidget window;
+    DesignBuilder b(&window);
+    const Look look{.font = gothic(12), .align = Align::Center, .border = true};
+    MultiLineTextBox *broken = b.multiLineTextBox(QStringLiteral("Text1(0)"), {0, 0, 1335, 345}, look);
+    MultiLineTextBox *blank = b.multiLineTextBox(QStringLiteral("Text1(1)"), {0, 400, 1335, 345}, look);
+    window.show();
+    broken->setFocus();
+    playKeys(broken, u"⏎12"_s);
+    blank->setText(QStringLiteral(" 12"));
+    broken->clearFocus();
+    QCOMPARE(broken->displayText(), QString(MultiLineTextBox::breakMark) + QStringLiteral("12"));
+    QVERIFY(painted(broken) != painted(blank));
+
+    // A text the program writes with a break shows it the same way.
+    blank->setText(QStringLiteral("\r\n12"));
+    QCOMPARE(painted(blank), painted(broken));
+    QCOMPARE(blank->text(), QStringLiteral("\r\n12"));
+}
+
+void ControlsTest::programTextShowsFromItsFirstCharacter()
+{
+    // Seven digits do not fit a hundred-cell sheet's cell: its first digits
+    // show and its last one is cut, whether or not the box had the focus.
+    QWidget window;
+    DesignBuilder b(&window);
+    const Look cell{.font = gothic(9), .align = Align::Center, .border = true};
+    MultiLineTextBox *multi = b.multiLineTextBox(QStringLiteral("Text1(0)"), {0, 0, 615, 375}, cell);
+    TextBox *single = b.textBox(QStringLiteral("Text9(0)"), {0, 600, 615, 300}, cell);
+    window.show();
+    for (QLineEdit *box : {static_cast<QLineEdit *>(multi), static_cast<QLineEdit *>(single)}) {
+        box->setFocus();
+        auto shown = [&](const QString &text) {
+            if (box == multi)
+                multi->setText(text);
+            else
+                single->setText(text);
+            return painted(box);
+        };
+        const QImage leading1 = shown(QStringLiteral("1052100"));
+        QVERIFY2(leading1 != shown(QStringLiteral("8052100")), qPrintable(box->objectName()));
+        QVERIFY2(leading1 == shown(QStringLiteral("1052109")), qPrintable(box->objectName()));
+    }
 }
 
 void ControlsTest::multiLineBoxReportsLeftClicksOnly()
@@ -62,6 +209,99 @@ void ControlsTest::autoSizedLabelGrowsWithItsText()
     display->setText(QStringLiteral("32767"));
     QVERIFY(display->width() > narrow);
     QCOMPARE(display->pos(), corner);
+}
+
+void ControlsTest::fixedLabelBreaksItsTextIntoLines()
+{
+    // A score label two lines high, as on the sheet of long division with remainder.
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor pink(0xFF, 0x80, 0x80);
+    Label *score =
+        b.label(QStringLiteral("Label17"), {0, 0, 975, 495}, {.font = gothic(9.75), .back = pink});
+    score->setText(QStringLiteral("100てん／100てん"));
+    window.show();
+    QCOMPARE(score->size(), QSize(65, 33));
+    const QImage image = painted(score);
+    const int lineHeight = score->fontMetrics().height();
+    QVERIFY(inkBetween(image, 0, lineHeight, pink) > 0);
+    QVERIFY(inkBetween(image, lineHeight, image.height(), pink) > 0);
+    // Nothing is cut at the right edge: the first line ends before it.
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(pixel(image, image.width() - 1, y), pink);
+}
+
+void ControlsTest::commandButtonPaintsAFlatFaceInARaisedEdge()
+{
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor face(0xC0, 0xC0, 0xFF);
+    CommandButton *button = b.commandButton(QStringLiteral("Command1"), {0, 0, 855, 375},
+                                            {.text = QStringLiteral("スタート"), .font = mincho(9), .back = face});
+    window.show();
+    const QImage up = painted(button);
+    const int w = up.width();
+    const int h = up.height();
+    // The face is one flat colour from the edge to the caption.
+    for (int y = 2; y < h - 2; ++y)
+        QCOMPARE(pixel(up, 3, y), face);
+    QCOMPARE(pixel(up, w / 2, 2), face);
+    QCOMPARE(pixel(up, w / 2, h - 3), face);
+    QVERIFY(inkBetween(up, h / 2 - 3, h / 2 + 3, face) > 0); // the caption
+    const QColor light = pixel(up, 0, 0);
+    const QColor dark = pixel(up, w - 1, h - 1);
+    QVERIFY(light.lightness() > face.lightness());
+    QVERIFY(dark.lightness() < face.lightness());
+    QCOMPARE(pixel(up, 0, h / 2), light);
+    QCOMPARE(pixel(up, w / 2, h - 1), dark);
+
+    // Held down, the edge sinks: dark above and left, light below and right.
+    QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    const QImage down = painted(button);
+    QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    QVERIFY(pixel(down, 0, 0).lightness() < face.lightness());
+    QVERIFY(pixel(down, w - 1, h - 1).lightness() > face.lightness());
+    QCOMPARE(pixel(down, 3, h / 2), face);
+    QCOMPARE(painted(button), up);
+}
+
+void ControlsTest::optionButtonPaintsItsBackground()
+{
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor groupBack(0xC0, 0xC0, 0xFF);
+    const QColor white(Qt::white);
+    GroupFrame *group = b.groupFrame(QStringLiteral("Frame2"), {0, 0, 1215, 1335},
+                                     {.text = QStringLiteral("レベル"), .font = mincho(8.25, false),
+                                      .back = groupBack});
+    OptionButton *option =
+        b.optionButton(group, QStringLiteral("Option5"), {120, 240, 975, 285},
+                       {.text = QStringLiteral("ﾚﾍﾞﾙ１"), .back = white});
+    window.show();
+    const QImage image = painted(option);
+    // Right of the caption, the background is the design's, top to bottom.
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(pixel(image, image.width() - 2, y), white);
+    QCOMPARE(pixel(painted(group), 0, group->height() / 2), groupBack);
+}
+
+void ControlsTest::controlWithoutAFontTakesTheWindowDefault()
+{
+    // Inside a group frame of another font, as the level buttons of the
+    // horizontal and hundred-cell sheets stand.
+    QWidget window;
+    DesignBuilder b(&window);
+    GroupFrame *group =
+        b.groupFrame(QStringLiteral("Frame2"), {0, 0, 1215, 1335}, {.font = mincho(8.25, false)});
+    OptionButton *plain = b.optionButton(group, QStringLiteral("Option5"), {120, 240, 975, 285}, {});
+    OptionButton *named =
+        b.optionButton(group, QStringLiteral("Option6"), {120, 600, 975, 285}, {.font = mincho(8.25)});
+    QCOMPARE(plain->font().family(), gothicFamily());
+    QCOMPARE(plain->font().pixelSize(), 12);
+    QVERIFY(!plain->font().bold());
+    QCOMPARE(named->font().family(), minchoFamily());
+    QCOMPARE(named->font().pixelSize(), 11);
+    QVERIFY(named->font().bold());
 }
 
 void ControlsTest::controlsStandAtTheirPlacesInTwips()
