@@ -1,5 +1,6 @@
 #include "app/drill_registry.h"
 #include "app/form1.h"
+#include "platform/fonts.h"
 #include "tests/support/pupil.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_random.h"
@@ -20,6 +21,28 @@ void processClosedWindows()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The colour painted in the middle of a control's left side, inside its edge.
+QColor paintedFace(QWidget *control)
+{
+    return control->grab().toImage().pixelColor(3, control->height() / 2);
+}
+
+// The colour painted at the right end of an option button, beyond its caption.
+QColor paintedBackground(QWidget *option)
+{
+    return option->grab().toImage().pixelColor(option->width() - 2, option->height() / 2);
+}
+
+// A font as the designs name it: "gothic 12" or "mincho 11 bold", in pixels.
+QString fontName(const QFont &font)
+{
+    QString name = font.family() == gothicFamily() ? QStringLiteral("gothic") : QStringLiteral("mincho");
+    name += QLatin1Char(' ') + QString::number(font.pixelSize());
+    if (font.bold())
+        name += QStringLiteral(" bold");
+    return name;
+}
+
 QList<QWidget *> visibleWindows()
 {
     QList<QWidget *> shown;
@@ -29,6 +52,20 @@ QList<QWidget *> visibleWindows()
     }
     return shown;
 }
+
+// Counts the requests to raise a window above the others.
+class RaiseCounter : public QObject {
+public:
+    explicit RaiseCounter(QWidget *window) { window->installEventFilter(this); }
+    int raises = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        raises += event->type() == QEvent::ZOrderChange;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -44,6 +81,9 @@ private slots:
     void rowButtonOpensItsWindow_data();
     void rowButtonOpensItsWindow();
     void secondPressOnlyRaises();
+    void menuButtonsShowTheirDesignFaces();
+    void framePaintsItsDesign_data();
+    void framePaintsItsDesign();
     void severalWindowsAtOnce();
     void stopwatchCountsFromStartToGrading_data();
     void stopwatchCountsFromStartToGrading();
@@ -185,11 +225,77 @@ void DrillWindowTest::secondPressOnlyRaises()
     click(control<CommandButton>(first, "Command1"));
     QVERIFY(first->stopwatchTimer().isActive());
 
+    // Another window comes in front, then the first row button is pressed again.
+    DrillWindow *other = openRow(8);
+    QTRY_COMPARE(QApplication::activeWindow(), other);
+    const RaiseCounter counter(first);
     DrillWindow *again = openRow(7);
     QCOMPARE(again, first);
+    QVERIFY(counter.raises > 0);
+    QTRY_COMPARE(QApplication::activeWindow(), first);
     QCOMPARE(nameBox->text(), QStringLiteral("たろう"));
     QVERIFY(first->stopwatchTimer().isActive()); // not loaded again
-    QCOMPARE(m_random->reseeds, 1);
+    QCOMPARE(m_random->reseeds, 2); // once for each window opened
+}
+
+void DrillWindowTest::menuButtonsShowTheirDesignFaces()
+{
+    const QColor rowPink(0xFF, 0x80, 0xFF);
+    const QColor buttonBlue(0xC0, 0xC0, 0xFF);
+    for (CommandButton *row : menu()->design().Command1)
+        QCOMPARE(paintedFace(row), rowPink);
+    QCOMPARE(paintedFace(menu()->design().Command2), rowPink);
+    QCOMPARE(paintedFace(menu()->design().Command3), buttonBlue);
+}
+
+void DrillWindowTest::framePaintsItsDesign_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("levelFont");
+    QTest::addColumn<QString>("operationFont"); // empty: no operation group
+    QTest::newRow("Form2") << 0 << "mincho 11 bold" << "";
+    QTest::newRow("Form3") << 1 << "mincho 11 bold" << "";
+    QTest::newRow("Form4") << 2 << "mincho 11 bold" << "";
+    QTest::newRow("Form5") << 3 << "mincho 11 bold" << "";
+    QTest::newRow("Form6") << 4 << "gothic 12" << "";
+    QTest::newRow("Form7") << 5 << "gothic 12" << "gothic 12";
+    QTest::newRow("Form8") << 6 << "mincho 11" << "mincho 12 bold";
+    QTest::newRow("Form9") << 7 << "gothic 12" << "mincho 12 bold";
+    QTest::newRow("Form10") << 8 << "gothic 12" << "mincho 12 bold";
+    QTest::newRow("Form11") << 9 << "" << "";
+    QTest::newRow("Form12") << 10 << "mincho 11" << "";
+}
+
+void DrillWindowTest::framePaintsItsDesign()
+{
+    QFETCH(int, row);
+    QFETCH(QString, levelFont);
+    QFETCH(QString, operationFont);
+    DrillWindow *window = openRow(row);
+    const QColor buttonBlue(0xC0, 0xC0, 0xFF);
+    const QColor white(Qt::white);
+    for (const char *name : {"Command1", "Command2", "Command3", "Command5"})
+        QCOMPARE(paintedFace(control<CommandButton>(window, name)), buttonBlue);
+
+    if (!levelFont.isEmpty()) {
+        for (const char *name : {"Option5", "Option6", "Option7"}) {
+            auto *level = control<OptionButton>(window, name);
+            QCOMPARE(fontName(level->font()), levelFont);
+            if (level->isVisible())
+                QCOMPARE(paintedBackground(level), white);
+        }
+    }
+    if (!operationFont.isEmpty()) {
+        // The second operation keeps the system's window colour, the others are white.
+        auto *add = control<OptionButton>(window, "Option1");
+        auto *subtract = control<OptionButton>(window, "Option2");
+        QCOMPARE(fontName(add->font()), operationFont);
+        QCOMPARE(fontName(subtract->font()), operationFont);
+        QCOMPARE(paintedBackground(add), white);
+        QCOMPARE(paintedBackground(subtract), QApplication::palette().color(QPalette::Base));
+        if (auto *divide = control<OptionButton>(window, "Option4"))
+            QCOMPARE(paintedBackground(divide), white);
+    }
 }
 
 void DrillWindowTest::severalWindowsAtOnce()
