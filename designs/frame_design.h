@@ -3,6 +3,7 @@
 #include "platform/builder.h"
 
 #include <array>
+#include <vector>
 
 namespace kivora {
 
@@ -55,6 +56,90 @@ struct FrameControls {
     OptionButton *Option3 = nullptr;
     OptionButton *Option4 = nullptr;
 };
+
+// The sheet header's boxes and labels: month box, month label, day box, day
+// label, name label, name box. The division sheets share their header's
+// control arrays with the working rows; the elevator sheets have it on the
+// title line.
+enum class HeaderKind { Division, Common, Elevator };
+
+struct HeaderPlaces {
+    Twips monthBox, monthLabel, dayBox, dayLabel, nameLabel, nameBox;
+};
+
+// The seconds display: small beside the score, or large under the sheet with
+// its caption in a white box.
+enum class StopwatchStyle { Small, Large };
+
+// The score label: small (Label17) beside the seconds display, or large
+// (Label9) under the sheet.
+enum class ScoreStyle { Small, Large };
+
+// What the opening writes into the instruction label: nothing (the design's
+// text stays), the long prompt or the short one.
+enum class LoadPrompt { None, Long, Short };
+
+struct OptionPlace {
+    QString text;
+    Twips place;
+};
+
+// The operation group, where a window has one.
+struct OperationGroup {
+    Twips frame; // width 0: no group
+    std::vector<OptionPlace> options;
+    Font font;
+    bool visible = true;
+};
+
+// One drill window's frame: its texts, where its parts stand, how they look
+// and what its frame steps do that other windows' do not.
+struct FrameFacts {
+    DrillForm form;
+    QString titleBar;
+    QString titleLine;
+    QString quitButton;
+    // The design's text of the instruction label; empty where the opening
+    // writes a prompt.
+    QString instruction;
+
+    // What the frame steps do on this window.
+    bool prints = false;            // the print button prints the window
+    bool keepsScoreAtStart = false; // a start leaves the last score shown
+    QString scoreSuffix;            // follows the score number
+    LoadPrompt loadPrompt = LoadPrompt::None;
+
+    int clientWidth = 0;
+    int clientHeight = 0;
+    // The title line's control: a single Label6, or this member of a Label6 array.
+    int titleLineIndex = -1;
+    Twips titleLinePlace;
+    HeaderKind header = HeaderKind::Common;
+    HeaderPlaces headerPlaces;
+    bool kanaHeader = false; // "がつ", "にち", "なまえ" instead of "月", "日", "名前"
+    Font instructionFont;
+    std::optional<QColor> instructionColour;
+    Twips instructionPlace;
+    // The decoration: a single Image2, or this member of an Image2 array.
+    int decorationIndex = -1;
+    Twips decorationPlace;
+    StopwatchStyle stopwatch = StopwatchStyle::Small;
+    Font secondsFont;     // of the count Label4
+    int squaresShift = 0; // how much lower the five squares stand (large style)
+    Twips shape1, label5, label4;
+    ScoreStyle score = ScoreStyle::Small;
+    Twips scorePlace;
+    Align scoreAlign = Align::Left;
+    Twips command1, command3, command2, command5;
+    Twips levelGroup; // width 0: no level group
+    QColor levelCaption;
+    Font levelFont;
+    bool thirdLevel = true; // whether "ﾚﾍﾞﾙ３" is offered
+    OperationGroup operations;
+};
+
+// The row of the table for one window.
+const FrameFacts &frameFacts(DrillForm form);
 
 // Sets up the window itself (title bar, client size, background) and builds its
 // frame parts. A window's own design calls it first and then adds its problems.

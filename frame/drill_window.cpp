@@ -9,7 +9,7 @@
 namespace kivora {
 
 DrillWindow::DrillWindow(DrillForm form, FrameState &state, const DrillServices &services, QWidget *parent)
-    : QWidget(parent), m_form(form), m_state(state), m_services(services)
+    : QWidget(parent), m_facts(frameFacts(form)), m_state(state), m_services(services)
 {
     m_timer.setObjectName(QStringLiteral("Timer1"));
     m_timer.setInterval(1000);
@@ -24,40 +24,22 @@ void DrillWindow::attachFrame(const FrameControls &frame)
     connect(m_frame.Command1, &QPushButton::clicked, this, &DrillWindow::startRound);
     connect(m_frame.Command3, &QPushButton::clicked, this, &DrillWindow::gradeRound);
     connect(m_frame.Command2, &QPushButton::clicked, this, &DrillWindow::quitDrillWindow);
-    // Only the two division sheets are printed; elsewhere the button does nothing.
-    if (m_form == DrillForm::Form2 || m_form == DrillForm::Form3)
+    // Elsewhere the print button does nothing.
+    if (m_facts.prints)
         connect(m_frame.Command5, &QPushButton::clicked, this, &DrillWindow::printWindow);
-}
-
-QString DrillWindow::scoreSuffix(DrillForm form)
-{
-    switch (form) {
-    case DrillForm::Form2:
-    case DrillForm::Form3:
-        return QStringLiteral("てん／100てん");
-    case DrillForm::Form4:
-        return QStringLiteral("  ／ ９０てん ");
-    case DrillForm::Form5:
-        return QStringLiteral("  ／９０てん ");
-    default:
-        return QStringLiteral("  てん ");
-    }
 }
 
 void DrillWindow::loadDrillWindow()
 {
     m_timer.stop();
-    switch (m_form) {
-    case DrillForm::Form6:
-    case DrillForm::Form7:
-    case DrillForm::Form9:
-    case DrillForm::Form10:
+    switch (m_facts.loadPrompt) {
+    case LoadPrompt::Long:
         m_frame.instructionLabel->setText(longLoadPrompt());
         break;
-    case DrillForm::Form11:
+    case LoadPrompt::Short:
         m_frame.instructionLabel->setText(shortLoadPrompt());
         break;
-    default:
+    case LoadPrompt::None:
         break;
     }
     m_services.random.reseedFromClock();
@@ -66,8 +48,8 @@ void DrillWindow::loadDrillWindow()
 void DrillWindow::startRound()
 {
     m_state.score = 0;
-    // The elevator sheets keep the last score in view until the next grading.
-    if (m_form != DrillForm::Form8 && m_form != DrillForm::Form12)
+    // Some sheets keep the last score in view until the next grading.
+    if (!m_facts.keepsScoreAtStart)
         m_frame.scoreLabel->setText(QString());
     startProblems();
     m_frame.Label4->setText(QString());
@@ -79,8 +61,9 @@ void DrillWindow::gradeRound()
 {
     m_timer.stop();
     m_state.score = 0;
-    gradeProblems();
-    m_frame.scoreLabel->setText(numberText(m_state.score) + scoreSuffix(m_form));
+    const std::int16_t points = gradeProblems();
+    m_state.score = static_cast<std::int16_t>(m_state.score + points);
+    m_frame.scoreLabel->setText(numberText(m_state.score) + m_facts.scoreSuffix);
 }
 
 void DrillWindow::stopwatchTick()

@@ -46,37 +46,52 @@ public:
     void printWindow();
     void stopwatchTick();
 
-    DrillForm form() const { return m_form; }
+    DrillForm form() const { return m_facts.form; }
     const QTimer &stopwatchTimer() const { return m_timer; }
-    // The text that follows the score number in the score label.
-    static QString scoreSuffix(DrillForm form);
 
 protected:
-    DrillWindow(DrillForm form, FrameState &state, const DrillServices &services, QWidget *parent = nullptr);
-
-    // Called by the window's constructor once its design is built.
-    void attachFrame(const FrameControls &frame);
-
     // The drill's own middle of a start: empty its boxes, draw and show the problems.
     virtual void startProblems() = 0;
-    // The drill's own middle of a grading: read the answers, add the points to
-    // score(), show the right results in red.
-    virtual void gradeProblems() = 0;
+    // The drill's own middle of a grading: read the answers, show the right
+    // results in red and return the points, which the frame adds to the score.
+    virtual std::int16_t gradeProblems() = 0;
 
     Level selectedLevel() const;
     Operation selectedOperation() const;
-    std::int16_t &score() { return m_state.score; }
     RandomSource &random() { return m_services.random; }
     const FrameControls &frame() const { return m_frame; }
 
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    DrillForm m_form;
+    template <typename Design> friend class DesignedDrillWindow;
+
+    DrillWindow(DrillForm form, FrameState &state, const DrillServices &services, QWidget *parent);
+    // Wires the frame steps to the frame's buttons once the design is built.
+    void attachFrame(const FrameControls &frame);
+
+    const FrameFacts &m_facts;
     FrameState &m_state;
     DrillServices m_services;
     FrameControls m_frame;
     QTimer m_timer;
+};
+
+// A drill window built from its design: when the window's own constructor
+// runs, the design's controls stand and the frame is wired to them.
+template <typename Design> class DesignedDrillWindow : public DrillWindow {
+public:
+    const Design &design() const { return m_ui; }
+
+protected:
+    DesignedDrillWindow(DrillForm form, FrameState &state, const DrillServices &services, QWidget *parent)
+        : DrillWindow(form, state, services, parent)
+    {
+        m_ui.setupUi(this);
+        attachFrame(m_ui.frame);
+    }
+
+    Design m_ui;
 };
 
 } // namespace kivora

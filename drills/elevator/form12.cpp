@@ -7,10 +7,8 @@ namespace kivora {
 using namespace elevator::multiplication;
 
 Form12::Form12(State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(DrillForm::Form12, state.frame, services, parent), m_state(state)
+    : DesignedDrillWindow(DrillForm::Form12, state.frame, services, parent), m_state(state)
 {
-    m_ui.setupUi(this);
-    attachFrame(m_ui.frame);
 }
 
 void Form12::startProblems()
@@ -28,17 +26,17 @@ void Form12::startProblems()
         m_ui.Label1[i]->setText(numberText(m_state.problems.chainNumbers[i]));
 }
 
-void Form12::gradeProblems()
+std::int16_t Form12::gradeProblems()
 {
     std::array<QString, answerCount> answers;
     for (std::size_t i = 0; i < answerCount; ++i)
         answers[i] = m_ui.Text1[i]->text();
     const auto grading = gradeAnswers(m_state.problems, answers, selectedLevel());
     if (!grading)
-        return;
-    score() = grading->points;
+        return 0;
     for (std::size_t i = 0; i < answerCount; ++i)
         m_ui.Label9[i]->setText(grading->corrections[i]);
+    return grading->points;
 }
 
 } // namespace kivora

@@ -8,7 +8,7 @@
 namespace kivora {
 
 // The elevator of multiplication beside a ladder of short divisions.
-class Form12 : public DrillWindow {
+class Form12 : public DesignedDrillWindow<Form12Design> {
     Q_OBJECT
 public:
     struct State {
@@ -18,15 +18,12 @@ public:
 
     Form12(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
-    const Form12Design &design() const { return m_ui; }
-
 protected:
     void startProblems() override;
-    void gradeProblems() override;
+    std::int16_t gradeProblems() override;
 
 private:
     State &m_state;
-    Form12Design m_ui;
 };
 
 } // namespace kivora

@@ -7,10 +7,8 @@ namespace kivora {
 using namespace elevator::addition;
 
 Form8::Form8(State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(DrillForm::Form8, state.frame, services, parent), m_state(state)
+    : DesignedDrillWindow(DrillForm::Form8, state.frame, services, parent), m_state(state)
 {
-    m_ui.setupUi(this);
-    attachFrame(m_ui.frame);
 }
 
 void Form8::startProblems()
@@ -37,7 +35,7 @@ void Form8::startProblems()
     }
 }
 
-void Form8::gradeProblems()
+std::int16_t Form8::gradeProblems()
 {
     std::array<QString, answerCount> answers;
     for (std::size_t i = 0; i < answerCount; ++i)
@@ -46,10 +44,10 @@ void Form8::gradeProblems()
     // graded as addition is graded as addition of the same numbers.
     const auto grading = gradeAnswers(m_state.problems, answers, selectedOperation());
     if (!grading)
-        return;
-    score() = grading->points;
+        return 0;
     for (std::size_t i = 0; i < answerCount; ++i)
         m_ui.Label9[i]->setText(grading->corrections[i]);
+    return grading->points;
 }
 
 } // namespace kivora

@@ -9,7 +9,7 @@ namespace kivora {
 
 // The elevator of repeated addition and subtraction: two columns worked from
 // the top down, each step adding or taking away the same number once more.
-class Form8 : public DrillWindow {
+class Form8 : public DesignedDrillWindow<Form8Design> {
     Q_OBJECT
 public:
     struct State {
@@ -19,15 +19,12 @@ public:
 
     Form8(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
-    const Form8Design &design() const { return m_ui; }
-
 protected:
     void startProblems() override;
-    void gradeProblems() override;
+    std::int16_t gradeProblems() override;
 
 private:
     State &m_state;
-    Form8Design m_ui;
 };
 
 } // namespace kivora

@@ -7,10 +7,8 @@ namespace kivora {
 using orderofoperations::rowCount;
 
 Form6::Form6(State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(DrillForm::Form6, state.frame, services, parent), m_state(state)
+    : DesignedDrillWindow(DrillForm::Form6, state.frame, services, parent), m_state(state)
 {
-    m_ui.setupUi(this);
-    attachFrame(m_ui.frame);
 }
 
 void Form6::startProblems()
@@ -33,16 +31,16 @@ void Form6::startProblems()
     }
 }
 
-void Form6::gradeProblems()
+std::int16_t Form6::gradeProblems()
 {
     std::array<QString, rowCount> entries;
     for (std::size_t i = 0; i < rowCount; ++i)
         entries[i] = m_ui.Text1[i]->text();
 
     const orderofoperations::Grading g = orderofoperations::gradeAnswers(m_state.problems, entries);
-    score() = static_cast<std::int16_t>(score() + g.points);
     for (std::size_t i = 0; i < rowCount; ++i)
         m_ui.Label11[i]->setText(g.corrections[i]);
+    return g.points;
 }
 
 } // namespace kivora

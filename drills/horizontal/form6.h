@@ -9,7 +9,7 @@ namespace kivora {
 
 // The order-of-operations sheet: ten expressions whose operators and brackets
 // are fixed, filled with new operands at each start.
-class Form6 : public DrillWindow {
+class Form6 : public DesignedDrillWindow<Form6Design> {
     Q_OBJECT
 public:
     struct State {
@@ -21,11 +21,10 @@ public:
 
 protected:
     void startProblems() override;
-    void gradeProblems() override;
+    std::int16_t gradeProblems() override;
 
 private:
     State &m_state;
-    Form6Design m_ui;
 };
 
 } // namespace kivora

@@ -7,10 +7,8 @@ namespace kivora {
 using decimalrows::problemCount;
 
 Form7::Form7(State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(DrillForm::Form7, state.frame, services, parent), m_state(state)
+    : DesignedDrillWindow(DrillForm::Form7, state.frame, services, parent), m_state(state)
 {
-    m_ui.setupUi(this);
-    attachFrame(m_ui.frame);
 }
 
 void Form7::startProblems()
@@ -38,16 +36,16 @@ void Form7::startProblems()
     }
 }
 
-void Form7::gradeProblems()
+std::int16_t Form7::gradeProblems()
 {
     std::array<QString, problemCount> entries;
     for (std::size_t i = 0; i < problemCount; ++i)
         entries[i] = m_ui.Text1[i]->text();
 
     const decimalrows::Grading g = decimalrows::gradeAnswers(m_state.problems, selectedOperation(), entries);
-    score() = static_cast<std::int16_t>(score() + g.points);
     for (std::size_t i = 0; i < problemCount; ++i)
         m_ui.Label11[i]->setText(g.corrections[i]);
+    return g.points;
 }
 
 } // namespace kivora

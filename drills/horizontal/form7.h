@@ -9,7 +9,7 @@ namespace kivora {
 
 // The horizontal decimals sheet: twenty additions or subtractions of two
 // decimals, marked by the operation selected at grading time.
-class Form7 : public DrillWindow {
+class Form7 : public DesignedDrillWindow<Form7Design> {
     Q_OBJECT
 public:
     struct State {
@@ -21,11 +21,10 @@ public:
 
 protected:
     void startProblems() override;
-    void gradeProblems() override;
+    std::int16_t gradeProblems() override;
 
 private:
     State &m_state;
-    Form7Design m_ui;
 };
 
 } // namespace kivora

@@ -8,20 +8,13 @@ namespace kivora {
 
 // The hundred-cell game with decimals for adding and subtracting and whole
 // numbers for multiplying and dividing.
-class Form10 : public HundredCellGame {
+class Form10 : public HundredCellGame<Form10Design> {
     Q_OBJECT
 public:
-    using State = HundredCellGame::State;
-
     Form10(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
-    const Form10Design &design() const { return m_ui; }
-
 protected:
-    void gradeProblems() override;
-
-private:
-    Form10Design m_ui;
+    std::int16_t gradeProblems() override;
 };
 
 } // namespace kivora

@@ -7,11 +7,8 @@
 namespace kivora {
 
 Form11::Form11(State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(DrillForm::Form11, state.frame, services, parent), m_state(state)
+    : DesignedDrillWindow(DrillForm::Form11, state.frame, services, parent), m_state(state), m_grid(m_ui.grid)
 {
-    m_ui.setupUi(this);
-    attachFrame(m_ui.frame);
-    m_grid = HundredCellGrid(m_ui.grid);
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c)
             connect(m_ui.grid.cell(r, c), &MultiLineTextBox::clicked, this,
@@ -36,10 +33,10 @@ void Form11::startProblems()
     }
 }
 
-void Form11::gradeProblems()
+std::int16_t Form11::gradeProblems()
 {
     const hundredcell::ResultTable &results = m_state.problems.results;
-    m_grid.gradeGrid(score(), [&](int r, int c) -> hundredcell::CellResult {
+    return m_grid.gradeGrid([&](int r, int c) -> hundredcell::CellResult {
         return results[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     });
 }

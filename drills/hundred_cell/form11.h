@@ -10,7 +10,7 @@ namespace kivora {
 
 // The hundred-cell word-problem page: a start numbers the columns and rows 0
 // to 9, and a click on a cell poses that cell's word problem, at any time.
-class Form11 : public DrillWindow {
+class Form11 : public DesignedDrillWindow<Form11Design> {
     Q_OBJECT
 public:
     struct State {
@@ -23,20 +23,17 @@ public:
 
     Form11(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
-    const Form11Design &design() const { return m_ui; }
-
     // The click of cell (row, column): draws the cell's problem anew, shows its
     // text in the instruction label and stores its answer for the grading.
     void poseProblem(int row, int column);
 
 protected:
     void startProblems() override;
-    void gradeProblems() override;
+    std::int16_t gradeProblems() override;
 
 private:
     State &m_state;
-    Form11Design m_ui;
-    HundredCellGrid m_grid{{}};
+    HundredCellGrid m_grid;
 };
 
 } // namespace kivora

@@ -7,17 +7,13 @@
 namespace kivora {
 
 // The hundred-cell game with whole numbers for all four operations.
-class Form9 : public HundredCellGame {
+class Form9 : public HundredCellGame<Form9Design> {
     Q_OBJECT
 public:
-    using State = HundredCellGame::State;
-
-    Form9(State &state, const DrillServices &services, QWidget *parent = nullptr);
-
-    const Form9Design &design() const { return m_ui; }
-
-private:
-    Form9Design m_ui;
+    Form9(State &state, const DrillServices &services, QWidget *parent = nullptr)
+        : HundredCellGame(DrillForm::Form9, state, services, parent)
+    {
+    }
 };
 
 } // namespace kivora

@@ -6,42 +6,28 @@
 
 namespace kivora {
 
-HundredCellGame::HundredCellGame(DrillForm form, State &state, const DrillServices &services, QWidget *parent)
-    : DrillWindow(form, state.frame, services, parent), m_state(state)
+void startHundredCellGame(HundredCellGrid &grid, Label &instruction, hundredcell::ProblemSet &problems,
+                          RandomSource &random, DrillForm game, Operation operation, Level level)
 {
-}
-
-void HundredCellGame::attachGrid(const HundredCellGridControls &grid)
-{
-    m_grid = HundredCellGrid(grid);
-}
-
-void HundredCellGame::startProblems()
-{
-    hundredcell::ProblemSet &problems = m_state.problems;
-    m_grid.clearGrid(problems.results);
-
-    const Operation operation = selectedOperation();
-    const Level level = selectedLevel();
-    const HundredCellGridControls &grid = m_grid.controls();
-    grid.Label1[10]->setText(hundredcell::cornerSign(operation));
-    frame().instructionLabel->setText(hundredcell::instruction(form(), operation, level));
-    hundredcell::drawRound(problems, random(), form(), operation, level);
+    grid.clearGrid(problems.results);
+    const HundredCellGridControls &cells = grid.controls();
+    cells.Label1[10]->setText(hundredcell::cornerSign(operation));
+    instruction.setText(hundredcell::instruction(game, operation, level));
+    hundredcell::drawRound(problems, random, game, operation, level);
     for (std::size_t c = 0; c < 10; ++c)
-        grid.Label1[c]->setText(numberText(problems.colNumbers[c]));
+        cells.Label1[c]->setText(numberText(problems.colNumbers[c]));
     for (std::size_t r = 0; r < 10; ++r)
-        grid.Label2[r]->setText(numberText(problems.rowNumbers[r]));
+        cells.Label2[r]->setText(numberText(problems.rowNumbers[r]));
 }
 
-void HundredCellGame::gradeProblems()
+std::int16_t gradeHundredCellGame(HundredCellGrid &grid, hundredcell::ProblemSet &problems, DrillForm game,
+                                  Operation operation)
 {
-    hundredcell::ProblemSet &problems = m_state.problems;
-    const Operation operation = selectedOperation();
-    m_grid.gradeGrid(score(), [&](int r, int c) {
+    return grid.gradeGrid([&](int r, int c) {
         const auto row = static_cast<std::size_t>(r);
         const auto column = static_cast<std::size_t>(c);
         const hundredcell::CellResult result =
-            hundredcell::cellResult(form(), operation, problems.colNumbers[column], problems.rowNumbers[row]);
+            hundredcell::cellResult(game, operation, problems.colNumbers[column], problems.rowNumbers[row]);
         // A cell without an answer is stored as 0, as a start leaves every result.
         problems.results[row][column] = result.value_or(0.0f);
         return result;

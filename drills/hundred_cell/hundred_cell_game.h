@@ -7,29 +7,48 @@
 
 namespace kivora {
 
+// What a hundred-cell game keeps between openings.
+struct HundredCellGameState {
+    FrameState frame;
+    hundredcell::ProblemSet problems;
+};
+
+// A start of a hundred-cell game: empties the grid, writes the corner sign and
+// the instruction, draws the heads of the operation and level and shows them.
+void startHundredCellGame(HundredCellGrid &grid, Label &instruction, hundredcell::ProblemSet &problems,
+                          RandomSource &random, DrillForm game, Operation operation, Level level);
+// A grading: works every cell's result out from the heads by the operation
+// chosen now, whatever the start was, marks the cells and returns the points.
+std::int16_t gradeHundredCellGame(HundredCellGrid &grid, hundredcell::ProblemSet &problems, DrillForm game,
+                                  Operation operation);
+
 // What the two hundred-cell games share: a start draws the heads of the
 // operation and level chosen then, and a grading works every cell's result
 // out from the heads by the operation chosen at grading, whatever the start was.
-class HundredCellGame : public DrillWindow {
-    Q_OBJECT
+template <typename Design> class HundredCellGame : public DesignedDrillWindow<Design> {
 public:
-    struct State {
-        FrameState frame;
-        hundredcell::ProblemSet problems;
-    };
+    using State = HundredCellGameState;
 
 protected:
-    HundredCellGame(DrillForm form, State &state, const DrillServices &services, QWidget *parent);
+    HundredCellGame(DrillForm form, State &state, const DrillServices &services, QWidget *parent)
+        : DesignedDrillWindow<Design>(form, state.frame, services, parent), m_state(state),
+          m_grid(this->m_ui.grid)
+    {
+    }
 
-    // Called by the window's constructor once its design is built.
-    void attachGrid(const HundredCellGridControls &grid);
-
-    void startProblems() override;
-    void gradeProblems() override;
+    void startProblems() override
+    {
+        startHundredCellGame(m_grid, *this->frame().instructionLabel, m_state.problems, this->random(),
+                             this->form(), this->selectedOperation(), this->selectedLevel());
+    }
+    std::int16_t gradeProblems() override
+    {
+        return gradeHundredCellGame(m_grid, m_state.problems, this->form(), this->selectedOperation());
+    }
 
 private:
     State &m_state;
-    HundredCellGrid m_grid{{}};
+    HundredCellGrid m_grid;
 };
 
 } // namespace kivora

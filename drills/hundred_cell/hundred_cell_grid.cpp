@@ -14,21 +14,22 @@ void HundredCellGrid::clearGrid(hundredcell::ResultTable &results)
         row.fill(0.0f);
 }
 
-void HundredCellGrid::gradeGrid(std::int16_t &score, const ResultSource &resultOf)
+std::int16_t HundredCellGrid::gradeGrid(const ResultSource &resultOf)
 {
-    score = 0;
+    std::int16_t points = 0;
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 10; ++r) {
             MultiLineTextBox *cell = m_controls.cell(r, c);
             const hundredcell::CellJudgement judgement = hundredcell::judgeCell(cell->text(), resultOf(r, c));
             if (judgement.right) {
-                ++score;
+                ++points;
             } else {
                 cell->setText(judgement.correction);
                 cell->setTextColor(correctionRed);
             }
         }
     }
+    return points;
 }
 
 } // namespace kivora

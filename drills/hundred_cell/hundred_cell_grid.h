@@ -24,10 +24,10 @@ public:
     // cell is judged.
     using ResultSource = std::function<hundredcell::CellResult(int r, int c)>;
 
-    // Judges every cell, column by column: a right cell adds a point and
+    // Judges every cell, column by column: a right cell earns a point and
     // keeps its text and colour; a wrong or empty one shows its correction
-    // in red.
-    void gradeGrid(std::int16_t &score, const ResultSource &resultOf);
+    // in red. Returns the points.
+    std::int16_t gradeGrid(const ResultSource &resultOf);
 
     const HundredCellGridControls &controls() const { return m_controls; }
 

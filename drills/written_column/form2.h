@@ -1,30 +1,18 @@
 #pragma once
 
 #include "designs/form2_design.h"
-#include "drills/written_column/long_division.h"
-#include "frame/drill_window.h"
+#include "drills/written_column/long_division_sheet.h"
 
 namespace kivora {
 
 // Long division without remainder: every dividend is a multiple of its divisor.
-class Form2 : public DrillWindow {
+class Form2 : public LongDivisionSheet<Form2Design> {
     Q_OBJECT
 public:
-    struct State {
-        FrameState frame;
-        DivisionProblemSet problems;
-        std::array<DivisionWorking, divisionSlots> working;
-    };
-
-    Form2(State &state, const DrillServices &services, QWidget *parent = nullptr);
-
-protected:
-    void startProblems() override;
-    void gradeProblems() override;
-
-private:
-    State &m_state;
-    Form2Design m_ui;
+    Form2(State &state, const DrillServices &services, QWidget *parent = nullptr)
+        : LongDivisionSheet(DrillForm::Form2, DivisionKind::Exact, state, services, parent)
+    {
+    }
 };
 
 } // namespace kivora

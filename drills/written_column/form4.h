@@ -6,15 +6,13 @@
 namespace kivora {
 
 // Column addition of decimals: fifteen problems, 6 points each.
-class Form4 : public ColumnDecimalsSheet {
+class Form4 : public ColumnDecimalsSheet<Form4Design> {
     Q_OBJECT
 public:
-    using State = ColumnDecimalsSheet::State;
-
-    Form4(State &state, const DrillServices &services, QWidget *parent = nullptr);
-
-private:
-    Form4Design m_ui;
+    Form4(State &state, const DrillServices &services, QWidget *parent = nullptr)
+        : ColumnDecimalsSheet(DrillForm::Form4, columndecimals::Sheet::Addition, state, services, parent)
+    {
+    }
 };
 
 } // namespace kivora

@@ -6,15 +6,13 @@
 namespace kivora {
 
 // Column subtraction of decimals: fifteen problems, 6 points each.
-class Form5 : public ColumnDecimalsSheet {
+class Form5 : public ColumnDecimalsSheet<Form5Design> {
     Q_OBJECT
 public:
-    using State = ColumnDecimalsSheet::State;
-
-    Form5(State &state, const DrillServices &services, QWidget *parent = nullptr);
-
-private:
-    Form5Design m_ui;
+    Form5(State &state, const DrillServices &services, QWidget *parent = nullptr)
+        : ColumnDecimalsSheet(DrillForm::Form5, columndecimals::Sheet::Subtraction, state, services, parent)
+    {
+    }
 };
 
 } // namespace kivora

@@ -181,7 +181,7 @@ private:
     std::unique_ptr<test::ScriptedRandom> m_random;
     std::unique_ptr<test::RecordingPrinter> m_printer;
     std::unique_ptr<DrillServices> m_services;
-    std::unique_ptr<HundredCellGame::State> m_state;
+    std::unique_ptr<Form9::State> m_state;
     std::unique_ptr<DrillWindow> m_window;
 };
 
@@ -190,7 +190,7 @@ void HundredCellWindowTest::init()
     m_random = std::make_unique<test::ScriptedRandom>();
     m_printer = std::make_unique<test::RecordingPrinter>();
     m_services = std::make_unique<DrillServices>(DrillServices{*m_random, *m_printer, [] {}});
-    m_state = std::make_unique<HundredCellGame::State>();
+    m_state = std::make_unique<Form9::State>();
 }
 
 void HundredCellWindowTest::cleanup()
