@@ -75,12 +75,14 @@ QString MultiLineTextBox::text() const
 void MultiLineTextBox::setText(const QString &text)
 {
     QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QString(breakMark));
+    if (shown.contains(QLatin1Char('\r')))
+        shown.replace(QStringLiteral("\r\n"), QString(breakMark));
     // A sheet of a hundred boxes is emptied and corrected box by box: leave
     // alone a box that already shows the text.
     if (shown != QLineEdit::text())
         QLineEdit::setText(shown);
-    setCursorPosition(0);
+    if (cursorPosition() != 0)
+        setCursorPosition(0);
 }
 
 void MultiLineTextBox::setTextColor(const QColor &colour)
