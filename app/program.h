@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/drill_registry.h"
-#include "frame/random_source.h"
+#include "frame/random_rules.h"
 #include "platform/printer.h"
 
 namespace kivora {

@@ -3,7 +3,7 @@
 // start and a grading on each. Medians over several runs, with the targets.
 #include "app/drill_registry.h"
 #include "first_frame.h"
-#include "frame/random_source.h"
+#include "frame/random_rules.h"
 #include "platform/controls.h"
 #include "platform/fonts.h"
 #include "platform/printer.h"

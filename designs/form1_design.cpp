@@ -171,17 +171,18 @@ void Form1Design::setupUi(QWidget *window)
         Command1[static_cast<std::size_t>(k)] = b.commandButton(
             arrayName(QStringLiteral("Command1"), k), {120, row.y, 855, 255},
             {.text = QStringLiteral("スタート"), .font = gothic(8.25), .back = rowButtonPink});
-        Label2[static_cast<std::size_t>(row.titleIndex)] = b.label(
-            arrayName(QStringLiteral("Label2"), row.titleIndex),
-            {1080, row.y, row.titleSize.width(), row.titleSize.height()},
-            {.text = row.title, .font = gothic(row.titlePoints), .back = Qt::transparent});
+        Label2[static_cast<std::size_t>(row.titleIndex)] =
+            b.label(arrayName(QStringLiteral("Label2"), row.titleIndex),
+                    {1080, row.y, row.titleSize.width(), row.titleSize.height()},
+                    {.text = row.title, .font = gothic(row.titlePoints), .back = Qt::transparent});
         Label4[static_cast<std::size_t>(row.descriptionIndex)] =
             b.label(arrayName(QStringLiteral("Label4"), row.descriptionIndex),
                     {2520, row.y, row.descriptionSize.width(), row.descriptionSize.height()},
-                    {.text = row.description,
-                     .back = Qt::transparent,
-                     .fore = row.descriptionColour,
-                     });
+                    {
+                        .text = row.description,
+                        .back = Qt::transparent,
+                        .fore = row.descriptionColour,
+                    });
     }
 
     // Just outside the visible client area until the picture show moves them.

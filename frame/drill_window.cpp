@@ -1,6 +1,6 @@
 #include "drill_window.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 #include <QCloseEvent>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "designs/frame_design.h"
-#include "frame/choices.h"
-#include "frame/random_source.h"
+#include "frame/drill_rules.h"
+#include "frame/random_rules.h"
 #include "platform/printer.h"
 
 #include <QTimer>
@@ -76,6 +76,18 @@ private:
     FrameControls m_frame;
     QTimer m_timer;
 };
+
+// Writes each correction that the marks hold into the control of the same
+// index, in the colour the design gives it; a control without a correction
+// keeps what it shows.
+template <typename Control, std::size_t N>
+void showCorrections(const std::array<Control *, N> &controls, const Marks<N> &marks)
+{
+    for (std::size_t i = 0; i < N; ++i) {
+        if (marks.corrections[i])
+            controls[i]->setText(*marks.corrections[i]);
+    }
+}
 
 // A drill window built from its design: when the window's own constructor
 // runs, the design's controls stand and the frame is wired to them.

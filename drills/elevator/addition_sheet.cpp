@@ -1,6 +1,6 @@
 #include "addition_sheet.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora::elevator::addition {
 
@@ -40,7 +40,7 @@ bool drawRound(ProblemSet &problems, RandomSource &random, Operation operation, 
         return false;
     const DrawRule rule = levelDraw(level);
     for (const std::size_t slot : columnSlot) {
-        const float n = static_cast<float>(randomWhole(random, rule.count, rule.first));
+        const float n = drawNumber(random, rule);
         problems.chainNumbers[slot] = n;
         if (operation == Operation::Subtract)
             problems.subtractionTops[slot] = static_cast<float>(6.0 * double(n));

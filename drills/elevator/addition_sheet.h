@@ -2,8 +2,8 @@
 
 #include "elevator_grading.h"
 
-#include "frame/choices.h"
-#include "frame/random_source.h"
+#include "frame/drill_rules.h"
+#include "frame/random_rules.h"
 
 #include <QString>
 

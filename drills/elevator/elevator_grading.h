@@ -26,10 +26,4 @@ inline bool holdsExpected(double entry, float expected)
     return entry == static_cast<double>(expected);
 }
 
-// One call of randomWhole(count, first).
-struct DrawRule {
-    std::int32_t count = 0;
-    std::int32_t first = 0;
-};
-
 } // namespace kivora::elevator

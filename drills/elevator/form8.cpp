@@ -1,6 +1,6 @@
 #include "form8.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora {
 

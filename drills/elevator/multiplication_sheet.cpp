@@ -1,6 +1,6 @@
 #include "multiplication_sheet.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora::elevator::multiplication {
 
@@ -33,11 +33,10 @@ bool drawRound(ProblemSet &problems, RandomSource &random, Level level)
     if (!draws)
         return false;
     auto &numbers = problems.chainNumbers;
-    numbers[0] = static_cast<float>(randomWhole(random, draws->startNumber.count, draws->startNumber.first));
+    numbers[0] = drawNumber(random, draws->startNumber);
     for (std::size_t i = 1; i <= 6; ++i)
         numbers[i] = static_cast<float>(i + 1);
-    const float m =
-        static_cast<float>(randomWhole(random, draws->finalQuotient.count, draws->finalQuotient.first));
+    const float m = drawNumber(random, draws->finalQuotient);
     numbers[finalQuotientSlot] = m;
     for (std::size_t i = 8; i <= 15; ++i)
         numbers[i] = static_cast<float>(i - 6);

@@ -1,6 +1,6 @@
 #include "decimal_rows.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora::decimalrows {
 
@@ -8,26 +8,21 @@ namespace {
 
 // [level - 1]: the rules of a and b.
 // clang-format off
-constexpr DrawRules addRules[3] = {
+constexpr PairDraws addRules[3] = {
     {{99, 1, 10}, {99, 1, 10}},        // 0.1 to 9.9 each
     {{299, 1, 100}, {299, 1, 100}},    // 0.01 to 2.99 each
     {{599, 401, 100}, {599, 401, 100}} // 4.01 to 9.99 each
 };
-constexpr DrawRules subtractRules[3] = {
+constexpr PairDraws subtractRules[3] = {
     {{49, 51, 10}, {45, 1, 10}},       // 5.1 to 9.9 less 0.1 to 4.5
     {{299, 201, 100}, {198, 1, 100}},  // 2.01 to 4.99 less 0.01 to 1.98
     {{599, 401, 100}, {398, 1, 100}}   // 4.01 to 9.99 less 0.01 to 3.98
 };
 // clang-format on
 
-float drawOperand(RandomSource &random, const OperandRule &rule)
-{
-    return randomDecimal(random, rule.count, rule.first, rule.divisor);
-}
-
 } // namespace
 
-DrawRules drawRules(Operation operation, Level level)
+PairDraws drawRules(Operation operation, Level level)
 {
     const auto index = static_cast<std::size_t>(level) - 1;
     return operation == Operation::Subtract ? subtractRules[index] : addRules[index];
@@ -36,35 +31,20 @@ DrawRules drawRules(Operation operation, Level level)
 void drawRound(ProblemSet &problems, RandomSource &random, Operation operation, Level level)
 {
     problems = ProblemSet{};
-    const DrawRules rules = drawRules(operation, level);
-    for (float &a : problems.firstOperands)
-        a = drawOperand(random, rules.first);
-    for (float &b : problems.secondOperands)
-        b = drawOperand(random, rules.second);
+    drawPairs(problems, random, drawRules(operation, level));
 }
 
 float rightResult(Operation operation, float first, float second)
 {
-    const double a = first;
-    const double b = second;
-    return roundHundredths(operation == Operation::Subtract ? a - b : a + b);
+    return decimalResult(operation, first, second);
 }
 
 Grading gradeAnswers(ProblemSet &problems, Operation operation,
                      const std::array<QString, problemCount> &entries)
 {
-    Grading g;
-    for (std::size_t i = 0; i < problemCount; ++i) {
-        problems.results[i] = rightResult(operation, problems.firstOperands[i], problems.secondOperands[i]);
-        const QString &entry = entries[i];
-        // An empty box is never right, not even against the zeros of a sheet
-        // that has not been started in this run.
-        g.right[i] = !entry.isEmpty() && readSingleAnswer(entry) == problems.results[i];
-        if (g.right[i])
-            g.points = static_cast<std::int16_t>(g.points + pointsPerProblem);
-        g.corrections[i] = numberText(problems.results[i]);
-    }
-    return g;
+    // An empty box is never right, not even against the zeros of a sheet
+    // that has not been started in this run.
+    return markPairs(problems, operation, entries, EmptyBox::NeverRight, pointsPerProblem);
 }
 
 QString signText(Operation operation)

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "frame/drill_window.h"
-#include "frame/random_source.h"
+#include "frame/decimal_pair_rules.h"
 
 #include <QString>
 
@@ -17,26 +16,10 @@ inline constexpr std::size_t problemCount = 20;
 // The problems of one round: the two operands of each line, made at a start,
 // and the right results, which every grading works out anew by the operation
 // selected at that moment.
-struct ProblemSet {
-    std::array<float, problemCount> firstOperands{};
-    std::array<float, problemCount> secondOperands{};
-    std::array<float, problemCount> results{};
-};
-
-// One operand: randomWhole(count, first) divided by the divisor (10 or 100).
-struct OperandRule {
-    std::int32_t count;
-    std::int32_t first;
-    int divisor;
-};
-
-struct DrawRules {
-    OperandRule first;
-    OperandRule second;
-};
+using ProblemSet = DecimalPairs<problemCount>;
 
 // The sheet adds or subtracts; any other operation is treated as adding.
-DrawRules drawRules(Operation operation, Level level);
+PairDraws drawRules(Operation operation, Level level);
 
 // Sets every result to 0 and draws the twenty first operands, then the twenty
 // second operands. A difference's first operand is always the larger.
@@ -46,11 +29,7 @@ void drawRound(ProblemSet &problems, RandomSource &random, Operation operation, 
 // single, so that it is exactly what a correctly typed decimal reads as.
 float rightResult(Operation operation, float first, float second);
 
-struct Grading {
-    std::array<bool, problemCount> right{};
-    std::int16_t points = 0;
-    std::array<QString, problemCount> corrections;
-};
+using Grading = Marks<problemCount>;
 
 inline constexpr std::int16_t pointsPerProblem = 5;
 

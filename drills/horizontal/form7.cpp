@@ -1,6 +1,6 @@
 #include "form7.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora {
 
@@ -43,8 +43,7 @@ std::int16_t Form7::gradeProblems()
         entries[i] = m_ui.Text1[i]->text();
 
     const decimalrows::Grading g = decimalrows::gradeAnswers(m_state.problems, selectedOperation(), entries);
-    for (std::size_t i = 0; i < problemCount; ++i)
-        m_ui.Label11[i]->setText(g.corrections[i]);
+    showCorrections(m_ui.Label11, g);
     return g.points;
 }
 

@@ -1,6 +1,6 @@
 #include "order_of_operations.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora::orderofoperations {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "frame/drill_window.h"
-#include "frame/random_source.h"
+#include "frame/random_rules.h"
 
 #include <QString>
 

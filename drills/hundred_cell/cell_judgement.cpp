@@ -1,6 +1,6 @@
 #include "cell_judgement.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora::hundredcell {
 

@@ -2,7 +2,7 @@
 
 #include "word_problem_catalogue.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora {
 

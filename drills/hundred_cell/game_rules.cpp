@@ -1,6 +1,6 @@
 #include "game_rules.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora::hundredcell {
 
@@ -33,11 +33,6 @@ constexpr BlockDraws decimalSubtractDraws[3] = {
     {{9, 11, 10}, {9, 1, 10}}, {{99, 100, 100}, {99, 1, 100}}, {{499, 501, 100}, {499, 1, 100}}};
 constexpr BlockDraws decimalDivideDraws[2] = {{{9, 32}, {28, 2}, true}, {{19, 52}, {48, 2}, true}};
 // clang-format on
-
-float drawNumber(RandomSource &random, const DrawRule &rule)
-{
-    return randomDecimal(random, rule.count, rule.first, rule.divisor);
-}
 
 // The whole-number quotient of two numbers, each first rounded to a whole
 // number with halves to even.

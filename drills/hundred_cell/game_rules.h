@@ -4,22 +4,14 @@
 #include "problem_set.h"
 
 #include "designs/frame_design.h"
+#include "frame/drill_rules.h"
 #include "frame/drill_window.h"
-#include "frame/random_source.h"
 
 #include <QString>
 
 #include <cstdint>
 
 namespace kivora::hundredcell {
-
-// One call of randomWhole(count, first). The decimal sheets divide the drawn
-// whole number by 10 or 100; whole-number sheets keep it (divisor 1).
-struct DrawRule {
-    std::int32_t count = 0;
-    std::int32_t first = 0;
-    int divisor = 1;
-};
 
 // How a start draws the heads of one block (a game, an operation and a
 // level). A division sheet draws a quotient and a row number for each column

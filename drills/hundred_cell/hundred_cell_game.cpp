@@ -2,7 +2,7 @@
 
 #include "game_rules.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/random_source.h"
+#include "frame/random_rules.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "word_problem_catalogue.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora::wordproblems {
 

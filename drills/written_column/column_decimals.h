@@ -1,7 +1,6 @@
 #pragma once
 
-#include "frame/drill_window.h"
-#include "frame/random_source.h"
+#include "frame/decimal_pair_rules.h"
 
 #include <QString>
 
@@ -19,28 +18,13 @@ inline constexpr std::int16_t pointsPerProblem = 6;
 enum class Sheet { Addition, Subtraction };
 
 // The problems of one round, zero until the first start of the run. A start
-// writes the operands; a grading works out the results and keeps what the
-// pupil typed, in single precision.
-struct ProblemSet {
-    std::array<float, problemCount> firstOperands{};  // top
-    std::array<float, problemCount> secondOperands{}; // bottom
-    std::array<float, problemCount> results{};
+// writes the operands (the top one first, the bottom one second); a grading
+// works out the results and keeps what the pupil typed, in single precision.
+struct ProblemSet : DecimalPairs<problemCount> {
     std::array<float, problemCount> entries{};
 };
 
-// One operand: randomWhole(count, first) divided by the divisor (10 or 100).
-struct OperandRule {
-    std::int32_t count;
-    std::int32_t first;
-    int divisor;
-};
-
-struct DrawRules {
-    OperandRule top;
-    OperandRule bottom;
-};
-
-DrawRules drawRules(Sheet sheet, Level level);
+PairDraws drawRules(Sheet sheet, Level level);
 
 // Draws the fifteen top operands in problem order, then the fifteen bottom
 // operands. On the subtraction sheet the top operand is always the larger.
@@ -50,12 +34,7 @@ void drawRound(ProblemSet &problems, RandomSource &random, Sheet sheet, Level le
 // kept in single, so that it is exactly what the correctly typed decimal reads as.
 float rightResult(Sheet sheet, float top, float bottom);
 
-struct Grading {
-    std::array<bool, problemCount> right{};
-    std::int16_t points = 0;
-    // The right result of every problem, whether the pupil had it or not.
-    std::array<QString, problemCount> corrections;
-};
+using Grading = Marks<problemCount>;
 
 // Reads every typed answer into the entries, works out every result and marks
 // an answer right when its number, held in single precision, is exactly the

@@ -1,6 +1,6 @@
 #include "column_decimals_sheet.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora {
 
@@ -31,8 +31,7 @@ std::int16_t gradeColumnDecimals(const ColumnDecimalsDesign &ui, columndecimals:
         typed[i] = ui.Text1[i]->text();
 
     const columndecimals::Grading g = columndecimals::gradeAnswers(problems, sheet, typed);
-    for (std::size_t i = 0; i < problemCount; ++i)
-        ui.Label14[i]->setText(g.corrections[i]);
+    showCorrections(ui.Label14, g);
     return g.points;
 }
 

@@ -1,6 +1,6 @@
 #include "division_grid.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 namespace kivora {
 

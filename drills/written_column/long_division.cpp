@@ -1,6 +1,6 @@
 #include "long_division.h"
 
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "frame/choices.h"
-#include "frame/random_source.h"
+#include "frame/drill_rules.h"
+#include "frame/random_rules.h"
 
 #include <QString>
 

@@ -235,7 +235,7 @@ void DrillWindowTest::secondPressOnlyRaises()
     QTRY_COMPARE(QApplication::activeWindow(), first);
     QCOMPARE(nameBox->text(), QStringLiteral("たろう"));
     QVERIFY(first->stopwatchTimer().isActive()); // not loaded again
-    QCOMPARE(m_random->reseeds, 2); // once for each window opened
+    QCOMPARE(m_random->reseeds, 2);              // once for each window opened
 }
 
 void DrillWindowTest::menuButtonsShowTheirDesignFaces()
@@ -253,17 +253,28 @@ void DrillWindowTest::framePaintsItsDesign_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("levelFont");
     QTest::addColumn<QString>("operationFont"); // empty: no operation group
-    QTest::newRow("Form2") << 0 << "mincho 11 bold" << "";
-    QTest::newRow("Form3") << 1 << "mincho 11 bold" << "";
-    QTest::newRow("Form4") << 2 << "mincho 11 bold" << "";
-    QTest::newRow("Form5") << 3 << "mincho 11 bold" << "";
-    QTest::newRow("Form6") << 4 << "gothic 12" << "";
-    QTest::newRow("Form7") << 5 << "gothic 12" << "gothic 12";
-    QTest::newRow("Form8") << 6 << "mincho 11" << "mincho 12 bold";
-    QTest::newRow("Form9") << 7 << "gothic 12" << "mincho 12 bold";
-    QTest::newRow("Form10") << 8 << "gothic 12" << "mincho 12 bold";
-    QTest::newRow("Form11") << 9 << "" << "";
-    QTest::newRow("Form12") << 10 << "mincho 11" << "";
+    QTest::newRow("Form2") << 0 << "mincho 11 bold"
+                           << "";
+    QTest::newRow("Form3") << 1 << "mincho 11 bold"
+                           << "";
+    QTest::newRow("Form4") << 2 << "mincho 11 bold"
+                           << "";
+    QTest::newRow("Form5") << 3 << "mincho 11 bold"
+                           << "";
+    QTest::newRow("Form6") << 4 << "gothic 12"
+                           << "";
+    QTest::newRow("Form7") << 5 << "gothic 12"
+                           << "gothic 12";
+    QTest::newRow("Form8") << 6 << "mincho 11"
+                           << "mincho 12 bold";
+    QTest::newRow("Form9") << 7 << "gothic 12"
+                           << "mincho 12 bold";
+    QTest::newRow("Form10") << 8 << "gothic 12"
+                            << "mincho 12 bold";
+    QTest::newRow("Form11") << 9 << ""
+                            << "";
+    QTest::newRow("Form12") << 10 << "mincho 11"
+                            << "";
 }
 
 void DrillWindowTest::framePaintsItsDesign()

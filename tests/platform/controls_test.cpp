@@ -1,4 +1,4 @@
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "platform/builder.h"
 #include "tests/support/pupil.h"
 
@@ -217,8 +217,7 @@ void ControlsTest::fixedLabelBreaksItsTextIntoLines()
     QWidget window;
     DesignBuilder b(&window);
     const QColor pink(0xFF, 0x80, 0x80);
-    Label *score =
-        b.label(QStringLiteral("Label17"), {0, 0, 975, 495}, {.font = gothic(9.75), .back = pink});
+    Label *score = b.label(QStringLiteral("Label17"), {0, 0, 975, 495}, {.font = gothic(9.75), .back = pink});
     score->setText(QStringLiteral("100てん／100てん"));
     window.show();
     QCOMPARE(score->size(), QSize(65, 33));
@@ -236,8 +235,9 @@ void ControlsTest::commandButtonPaintsAFlatFaceInARaisedEdge()
     QWidget window;
     DesignBuilder b(&window);
     const QColor face(0xC0, 0xC0, 0xFF);
-    CommandButton *button = b.commandButton(QStringLiteral("Command1"), {0, 0, 855, 375},
-                                            {.text = QStringLiteral("スタート"), .font = mincho(9), .back = face});
+    CommandButton *button =
+        b.commandButton(QStringLiteral("Command1"), {0, 0, 855, 375},
+                        {.text = QStringLiteral("スタート"), .font = mincho(9), .back = face});
     window.show();
     const QImage up = painted(button);
     const int w = up.width();
@@ -271,12 +271,11 @@ void ControlsTest::optionButtonPaintsItsBackground()
     DesignBuilder b(&window);
     const QColor groupBack(0xC0, 0xC0, 0xFF);
     const QColor white(Qt::white);
-    GroupFrame *group = b.groupFrame(QStringLiteral("Frame2"), {0, 0, 1215, 1335},
-                                     {.text = QStringLiteral("レベル"), .font = mincho(8.25, false),
-                                      .back = groupBack});
-    OptionButton *option =
-        b.optionButton(group, QStringLiteral("Option5"), {120, 240, 975, 285},
-                       {.text = QStringLiteral("ﾚﾍﾞﾙ１"), .back = white});
+    GroupFrame *group =
+        b.groupFrame(QStringLiteral("Frame2"), {0, 0, 1215, 1335},
+                     {.text = QStringLiteral("レベル"), .font = mincho(8.25, false), .back = groupBack});
+    OptionButton *option = b.optionButton(group, QStringLiteral("Option5"), {120, 240, 975, 285},
+                                          {.text = QStringLiteral("ﾚﾍﾞﾙ１"), .back = white});
     window.show();
     const QImage image = painted(option);
     // Right of the caption, the background is the design's, top to bottom.

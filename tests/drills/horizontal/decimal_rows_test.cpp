@@ -1,5 +1,5 @@
 #include "drills/horizontal/decimal_rows.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -171,7 +171,7 @@ void DecimalRowsTest::everyDrawablePairIsRightWhenTypedExactly()
     QFETCH(QString, graded);
     QFETCH(int, level);
     const Operation op = operationOf(graded);
-    const DrawRules rules = drawRules(operationOf(drawn), levelOf(level));
+    const PairDraws rules = drawRules(operationOf(drawn), levelOf(level));
     const int scale = 100 / rules.first.divisor;
 
     std::map<int, float> typed; // hundredths → the typed decimal, read

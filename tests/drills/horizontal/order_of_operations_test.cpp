@@ -1,5 +1,5 @@
 #include "drills/horizontal/order_of_operations.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>

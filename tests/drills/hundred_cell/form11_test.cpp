@@ -1,5 +1,5 @@
 #include "drills/hundred_cell/form11.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "tests/drills/hundred_cell/word_problem_cases.h"
 #include "tests/support/pupil.h"
 #include "tests/support/recording_printer.h"

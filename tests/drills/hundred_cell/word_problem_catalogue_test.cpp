@@ -1,5 +1,5 @@
 #include "drills/hundred_cell/word_problem_catalogue.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 
 #include <QRegularExpression>

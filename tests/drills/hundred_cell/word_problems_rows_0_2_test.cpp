@@ -1,6 +1,6 @@
 #include "drills/hundred_cell/cell_judgement.h"
 #include "drills/hundred_cell/word_problem_catalogue.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "tests/drills/hundred_cell/word_problem_cases.h"
 #include "tests/support/scripted_random.h"
 

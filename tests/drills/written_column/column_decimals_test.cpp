@@ -1,5 +1,5 @@
 #include "drills/written_column/column_decimals.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -130,15 +130,15 @@ void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder()
     QFETCH(int, bottomFirst);
     QFETCH(int, divisor);
 
-    const columndecimals::DrawRules rules = columndecimals::drawRules(sheet, level);
-    QCOMPARE(rules.top.first, topFirst);
-    QCOMPARE(rules.bottom.first, bottomFirst);
-    QCOMPARE(rules.top.divisor, divisor);
+    const PairDraws rules = columndecimals::drawRules(sheet, level);
+    QCOMPARE(rules.first.first, topFirst);
+    QCOMPARE(rules.second.first, bottomFirst);
+    QCOMPARE(rules.first.divisor, divisor);
     test::ScriptedRandom random;
     for (int i = 0; i < 15; ++i)
-        random.queueWhole(topFirst + 3 * i, rules.top.count, rules.top.first);
+        random.queueWhole(topFirst + 3 * i, rules.first.count, rules.first.first);
     for (int i = 0; i < 15; ++i)
-        random.queueWhole(bottomFirst + 2 * i + 1, rules.bottom.count, rules.bottom.first);
+        random.queueWhole(bottomFirst + 2 * i + 1, rules.second.count, rules.second.first);
     columndecimals::ProblemSet set;
     columndecimals::drawRound(set, random, sheet, level);
     QCOMPARE(random.extraDraws, 0);
@@ -300,7 +300,7 @@ void ColumnDecimalsTest::gradingBeforeTheFirstStart()
         const columndecimals::Grading g = columndecimals::gradeAnswers(set, sheet, typed);
         QCOMPARE(g.points, std::int16_t{84});
         QVERIFY(!g.right[9]);
-        for (const QString &c : g.corrections)
+        for (const std::optional<QString> &c : g.corrections)
             QCOMPARE(c, QStringLiteral("0"));
     }
 }
@@ -323,14 +323,14 @@ void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult()
     QFETCH(Level, level);
     // Every pair of operands the level can draw: the result is the decimal a
     // pupil writes for it, held in single precision, and never 0.
-    const columndecimals::DrawRules rules = columndecimals::drawRules(sheet, level);
-    const int topScale = 100 / rules.top.divisor;
-    const int bottomScale = 100 / rules.bottom.divisor;
+    const PairDraws rules = columndecimals::drawRules(sheet, level);
+    const int topScale = 100 / rules.first.divisor;
+    const int bottomScale = 100 / rules.second.divisor;
     int lowest = std::numeric_limits<int>::max();
-    for (int top = rules.top.first; top < rules.top.first + rules.top.count; ++top) {
-        const float a = static_cast<float>(top / double(rules.top.divisor));
-        for (int bottom = rules.bottom.first; bottom < rules.bottom.first + rules.bottom.count; ++bottom) {
-            const float b = static_cast<float>(bottom / double(rules.bottom.divisor));
+    for (int top = rules.first.first; top < rules.first.first + rules.first.count; ++top) {
+        const float a = static_cast<float>(top / double(rules.first.divisor));
+        for (int bottom = rules.second.first; bottom < rules.second.first + rules.second.count; ++bottom) {
+            const float b = static_cast<float>(bottom / double(rules.second.divisor));
             const int hundredths = sheet == addition ? top * topScale + bottom * bottomScale
                                                      : top * topScale - bottom * bottomScale;
             const float written = static_cast<float>(hundredths / 100.0);

@@ -1,6 +1,6 @@
 #include "drills/written_column/form4.h"
 #include "drills/written_column/form5.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
 #include "tests/support/drill_sheet.h"

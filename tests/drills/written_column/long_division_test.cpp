@@ -1,5 +1,5 @@
 #include "drills/written_column/long_division.h"
-#include "frame/numbers.h"
+#include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "numbers.h"
+#include "number_rules.h"
 
 #include <charconv>
 #include <cmath>

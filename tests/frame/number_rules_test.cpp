@@ -1,5 +1,5 @@
-#include "frame/numbers.h"
-#include "frame/random_source.h"
+#include "frame/number_rules.h"
+#include "frame/random_rules.h"
 #include "tests/support/scripted_random.h"
 
 #include <QRandomGenerator>
@@ -10,7 +10,7 @@
 
 using namespace kivora;
 
-class NumbersTest : public QObject {
+class NumberRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void readAnswer_data();
@@ -29,7 +29,7 @@ private slots:
     void randomDecimalIsTheNearestSingle();
 };
 
-void NumbersTest::readAnswer_data()
+void NumberRulesTest::readAnswer_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
@@ -72,14 +72,14 @@ void NumbersTest::readAnswer_data()
     QTest::newRow("tiny") << "0.0001" << 0.0001;
 }
 
-void NumbersTest::readAnswer()
+void NumberRulesTest::readAnswer()
 {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(kivora::readAnswer(text), value);
 }
 
-void NumbersTest::readAnswerBeyondSingleRange_data()
+void NumberRulesTest::readAnswerBeyondSingleRange_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("single"); // what the answer is compared as
@@ -94,7 +94,7 @@ void NumbersTest::readAnswerBeyondSingleRange_data()
     QTest::newRow("hex beyond single") << QStringLiteral("&H") + QString(40, QLatin1Char('F')) << inf;
 }
 
-void NumbersTest::readAnswerBeyondSingleRange()
+void NumberRulesTest::readAnswerBeyondSingleRange()
 {
     QFETCH(QString, text);
     QFETCH(double, single);
@@ -103,7 +103,7 @@ void NumbersTest::readAnswerBeyondSingleRange()
     QVERIFY(!std::isnan(kivora::readAnswer(text)));
 }
 
-void NumbersTest::readAnswerSurvivesHostileText()
+void NumberRulesTest::readAnswerSurvivesHostileText()
 {
     // Random and hostile texts: nothing crashes, nothing reads as NaN, and the
     // single-precision form is always defined.
@@ -126,7 +126,7 @@ void NumbersTest::readAnswerSurvivesHostileText()
     QCOMPARE(kivora::readAnswer(QStringLiteral("0.") + longDigits), 0.7777777777777778);
 }
 
-void NumbersTest::numberTextSingle_data()
+void NumberRulesTest::numberTextSingle_data()
 {
     QTest::addColumn<float>("value");
     QTest::addColumn<QString>("text");
@@ -151,14 +151,14 @@ void NumbersTest::numberTextSingle_data()
     QTest::newRow("whole beyond seven digits rounds") << 123456789.0f << "123456800";
 }
 
-void NumbersTest::numberTextSingle()
+void NumberRulesTest::numberTextSingle()
 {
     QFETCH(float, value);
     QFETCH(QString, text);
     QCOMPARE(numberText(value), text);
 }
 
-void NumbersTest::numberTextDoubleAndCount()
+void NumberRulesTest::numberTextDoubleAndCount()
 {
     QCOMPARE(numberText(1.0 / 3.0), QStringLiteral("0.333333333333333"));
     QCOMPARE(numberText(2.5), QStringLiteral("2.5"));
@@ -168,7 +168,7 @@ void NumbersTest::numberTextDoubleAndCount()
     QCOMPARE(numberText(std::int16_t{32767}), QStringLiteral("32767"));
 }
 
-void NumbersTest::roundHundredths_data()
+void NumberRulesTest::roundHundredths_data()
 {
     QTest::addColumn<float>("a");
     QTest::addColumn<float>("b");
@@ -181,7 +181,7 @@ void NumbersTest::roundHundredths_data()
     QTest::newRow("negative") << 0.9f << 1.1f << -0.2f;
 }
 
-void NumbersTest::roundHundredths()
+void NumberRulesTest::roundHundredths()
 {
     QFETCH(float, a);
     QFETCH(float, b);
@@ -193,7 +193,7 @@ void NumbersTest::roundHundredths()
     QCOMPARE(kivora::roundHundredths(0.125), 0.13f); // halves go up
 }
 
-void NumbersTest::randomWholeCoversItsRange_data()
+void NumberRulesTest::randomWholeCoversItsRange_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("first");
@@ -202,7 +202,7 @@ void NumbersTest::randomWholeCoversItsRange_data()
     QTest::newRow("three-digit") << 900 << 100;
 }
 
-void NumbersTest::randomWholeCoversItsRange()
+void NumberRulesTest::randomWholeCoversItsRange()
 {
     QFETCH(int, count);
     QFETCH(int, first);
@@ -227,7 +227,7 @@ void NumbersTest::randomWholeCoversItsRange()
         QVERIFY(n > 0);
 }
 
-void NumbersTest::generatorStaysInUnitInterval()
+void NumberRulesTest::generatorStaysInUnitInterval()
 {
     RandomGenerator generator;
     for (int i = 0; i < 100000; ++i) {
@@ -236,7 +236,7 @@ void NumbersTest::generatorStaysInUnitInterval()
     }
 }
 
-void NumbersTest::randomDecimalIsTheNearestSingle()
+void NumberRulesTest::randomDecimalIsTheNearestSingle()
 {
     test::ScriptedRandom scripted;
     scripted.queue(0.0f);
@@ -249,5 +249,5 @@ void NumbersTest::randomDecimalIsTheNearestSingle()
     QCOMPARE(readSingleAnswer(numberText(9.99f)), 9.99f);
 }
 
-QTEST_GUILESS_MAIN(NumbersTest)
-#include "numbers_test.moc"
+QTEST_GUILESS_MAIN(NumberRulesTest)
+#include "number_rules_test.moc"

@@ -1,4 +1,4 @@
-#include "random_source.h"
+#include "random_rules.h"
 
 #include <chrono>
 #include <cmath>
