@@ -14,7 +14,8 @@ class Program {
 public:
     Program() : m_registry(m_random, m_printer) {}
 
-    // Sets up fonts and style, then opens the menu, the only window at start-up.
+    // Names the program to the desktop and gives it its icon, sets up fonts and
+    // style, then opens the menu, the only window at start-up.
     Form1 *start();
 
 private:

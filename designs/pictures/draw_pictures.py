@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws Kivora's pictures: the menu background, the drill-window decoration and
-the four icons of the menu's picture show.
+"""Draws Kivora's pictures: the menu background, the drill-window decoration,
+the four icons of the menu's picture show and the program's own icon at the
+sizes a desktop's menu asks for.
 
 Standard library only (zlib, struct), no randomness beyond a fixed-seed generator
 of its own, so every run writes byte-identical files next to this script:
@@ -45,6 +46,18 @@ def write_rgb_png(path, width, height, pixels):
         rows.append(bytes(row))
     with open(path, "wb") as f:
         f.write(_png(width, height, 8, 2, rows))
+
+
+def write_rgba_png(path, width, height, pixels):
+    """pixels: list of (r, g, b, a) byte tuples, row by row, alpha not premultiplied."""
+    rows = []
+    for y in range(height):
+        row = bytearray()
+        for p in pixels[y * width:(y + 1) * width]:
+            row += bytes(p)
+        rows.append(bytes(row))
+    with open(path, "wb") as f:
+        f.write(_png(width, height, 8, 6, rows))
 
 
 def write_indexed_png(path, width, height, indices, palette, bit_depth=8, transparent=None):
@@ -95,6 +108,15 @@ def _segment_distance(x, y, ax, ay, bx, by):
     length2 = dx * dx + dy * dy
     t = 0.0 if length2 == 0 else max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / length2))
     return math.hypot(x - ax - t * dx, y - ay - t * dy)
+
+
+def box(cx, cy, half_width, half_height, radius=0.0):
+    """Rectangle centred on (cx, cy), its corners rounded by radius."""
+    def d(x, y):
+        qx = abs(x - cx) - half_width + radius
+        qy = abs(y - cy) - half_height + radius
+        return math.hypot(max(qx, 0.0), max(qy, 0.0)) + min(max(qx, qy), 0.0) - radius
+    return d
 
 
 def capsule(ax, ay, bx, by, width):
@@ -184,6 +206,42 @@ class Canvas:
 
     def bytes_pixels(self):
         return [tuple(max(0, min(255, int(round(v)))) for v in p) for p in self.px]
+
+
+class AlphaCanvas:
+    """Floating-point RGBA canvas, clear at first; shapes are laid over what is
+    there with anti-aliased edges, so the corners outside a tile stay see-through."""
+
+    def __init__(self, width, height):
+        self.width, self.height = width, height
+        self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(width * height)]
+
+    def fill(self, shape, bbox, colour, alpha=1.0):
+        x0, y0, x1, y1 = bbox
+        x0, y0 = max(0, int(math.floor(x0)) - 1), max(0, int(math.floor(y0)) - 1)
+        x1, y1 = min(self.width, int(math.ceil(x1)) + 1), min(self.height, int(math.ceil(y1)) + 1)
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                cov = 0.5 - shape(x + 0.5, y + 0.5)
+                if cov <= 0.0:
+                    continue
+                a = alpha * min(1.0, cov)
+                p = self.px[y * self.width + x]
+                below = p[3] * (1.0 - a)
+                out = a + below
+                for ch in range(3):
+                    p[ch] = (colour[ch] * a + p[ch] * below) / out
+                p[3] = out
+
+    def bytes_pixels(self):
+        out = []
+        for r, g, b, a in self.px:
+            alpha = max(0, min(255, int(round(a * 255))))
+            if alpha == 0:
+                out.append((0, 0, 0, 0))
+            else:
+                out.append(tuple(max(0, min(255, int(round(v)))) for v in (r, g, b)) + (alpha,))
+        return out
 
 
 class IndexCanvas:
@@ -517,6 +575,58 @@ def draw_butterfly_icon():
     save_icon("icon4.png", ic)
 
 
+# ---------------------------------------------------------------------------
+# 4. The program's icon, 48, 64, 128 and 256 px square, 32-bit with alpha: a
+#    small hundred-cell sheet on a rounded peach tile
+# ---------------------------------------------------------------------------
+
+APP_ICON_SIZES = (48, 64, 128, 256)
+
+
+def draw_app_icon(n):
+    """Drawn on a 256-unit square scaled to n pixels, so every size is sharp at
+    its own resolution rather than shrunk from the largest."""
+    u = n / 256.0
+    cv = AlphaCanvas(n, n)
+    whole = (0, 0, n, n)
+    peach, lilac, magenta, red = (255, 224, 192), (192, 192, 255), (255, 128, 255), (255, 0, 0)
+    white = (255, 255, 255)
+
+    # A soft shadow under the tile, then the tile with its magenta rim.
+    cv.fill(box(128 * u, 136 * u, 112 * u, 110 * u, 42 * u), whole, (90, 40, 70), 0.22)
+    cv.fill(box(128 * u, 128 * u, 112 * u, 112 * u, 40 * u), whole, magenta)
+    cv.fill(box(128 * u, 128 * u, 100 * u, 100 * u, 30 * u), whole, peach)
+
+    # Three by three cells: the red corner with its plus sign, the lilac cells
+    # the numbers go in along the top and down the side, and white answer boxes.
+    cell, gap, first = 50.0, 9.0, 128 - 75 - 9
+    for row in range(3):
+        for col in range(3):
+            cx = (first + col * (cell + gap) + cell / 2) * u
+            cy = (first + row * (cell + gap) + cell / 2) * u
+            half = cell / 2 * u
+            shape = box(cx, cy, half, half, 8 * u)
+            bbox = (cx - half, cy - half, cx + half, cy + half)
+            if row == 0 and col == 0:
+                cv.fill(shape, bbox, red)
+                arm = 15 * u
+                plus = union(capsule(cx - arm, cy, cx + arm, cy, 11 * u), capsule(cx, cy - arm, cx, cy + arm, 11 * u))
+                cv.fill(plus, bbox, white)
+            elif row == 0 or col == 0:
+                cv.fill(shape, bbox, lilac)
+            else:
+                cv.fill(shape, bbox, lilac)
+                cv.fill(box(cx, cy, half - 5 * u, half - 5 * u, 4 * u), bbox, white)
+    # One answer written in red in the last box, a bold tick.
+    cx = (first + 2 * (cell + gap) + cell / 2) * u
+    cy = (first + 2 * (cell + gap) + cell / 2) * u
+    tick = union(capsule(cx - 12 * u, cy + 1 * u, cx - 3 * u, cy + 10 * u, 8 * u),
+                 capsule(cx - 3 * u, cy + 10 * u, cx + 13 * u, cy - 11 * u, 8 * u))
+    cv.fill(tick, (cx - 25 * u, cy - 25 * u, cx + 25 * u, cy + 25 * u), red)
+
+    write_rgba_png(os.path.join(HERE, "app_icon_%d.png" % n), n, n, cv.bytes_pixels())
+
+
 def main():
     draw_menu_background()
     draw_decoration()
@@ -524,6 +634,8 @@ def main():
     draw_rocket_icon()
     draw_ball_icon()
     draw_butterfly_icon()
+    for n in APP_ICON_SIZES:
+        draw_app_icon(n)
 
 
 if __name__ == "__main__":
