@@ -3,16 +3,7 @@
 #include "platform/builder.h"
 #include "platform/units.h"
 
-#include <random>
-
 namespace kivora::test {
-
-void queueSpread(ScriptedRandom &random, int count, unsigned seed)
-{
-    std::mt19937 engine(seed);
-    for (int i = 0; i < count; ++i)
-        random.queue(static_cast<float>(engine() >> 8) * 0x1p-24f);
-}
 
 QRect pixelRect(int x, int y, int width, int height)
 {

@@ -14,14 +14,6 @@
 
 namespace kivora::test {
 
-// The largest float below 1: the draw that gives the last number of any range.
-inline constexpr float justBelowOne = 0.99999994f;
-
-// Queues values spread over [0, 1) as a real generator gives them, the same
-// ones for the same seed, so that a test can work a whole sheet of ordinary
-// draws again and again.
-void queueSpread(ScriptedRandom &random, int count, unsigned seed);
-
 // A design's place in twips as a widget's geometry gives it, in pixels.
 QRect pixelRect(int x, int y, int width, int height);
 

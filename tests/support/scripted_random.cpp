@@ -24,4 +24,18 @@ void ScriptedRandom::queueWhole(int wanted, int count, int first)
     queue(valueFor(wanted, count, first));
 }
 
+float SeededRandom::next()
+{
+    ++draws;
+    // 24 random bits, as the program's generator hands them out.
+    return static_cast<float>(m_engine() >> 8) * 0x1p-24f;
+}
+
+void queueSpread(ScriptedRandom &random, int count, unsigned seed)
+{
+    SeededRandom spread(seed);
+    for (int i = 0; i < count; ++i)
+        random.queue(spread.next());
+}
+
 } // namespace kivora::test
