@@ -1,4 +1,4 @@
-#include "drills/horizontal/decimal_rows.h"
+#include "drills/horizontal/decimal_rows_rules.h"
 #include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 

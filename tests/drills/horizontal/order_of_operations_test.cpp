@@ -1,4 +1,4 @@
-#include "drills/horizontal/order_of_operations.h"
+#include "drills/horizontal/order_of_operations_rules.h"
 #include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/drill_window.h"
+#include "frame/drill_rules.h"
 #include "frame/random_rules.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "order_of_operations.h"
+#include "order_of_operations_rules.h"
 
 #include "frame/number_rules.h"
 
