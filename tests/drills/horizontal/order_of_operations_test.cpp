@@ -1,10 +1,12 @@
 #include "drills/horizontal/order_of_operations_rules.h"
 #include "frame/number_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
 #include <cmath>
+#include <optional>
 #include <random>
 
 using namespace kivora;
@@ -381,7 +383,7 @@ void OrderOfOperationsTest::sheetBeforeAnyStartHoldsZeros()
     const Grading g = gradeAnswers(p, entries);
 
     QCOMPARE(g.points, 20);
-    for (const QString &c : g.corrections)
+    for (const std::optional<QString> &c : g.corrections)
         QCOMPARE(c, QStringLiteral("0"));
 }
 
