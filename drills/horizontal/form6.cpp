@@ -38,8 +38,7 @@ std::int16_t Form6::gradeProblems()
         entries[i] = m_ui.Text1[i]->text();
 
     const orderofoperations::Grading g = orderofoperations::gradeAnswers(m_state.problems, entries);
-    for (std::size_t i = 0; i < rowCount; ++i)
-        m_ui.Label11[i]->setText(g.corrections[i]);
+    showCorrections(m_ui.Label11, g);
     return g.points;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "order_of_operations.h"
+#include "order_of_operations_rules.h"
 
 #include "designs/form6_design.h"
 #include "frame/drill_window.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "decimal_rows.h"
+#include "decimal_rows_rules.h"
 
 #include "designs/form7_design.h"
 #include "frame/drill_window.h"

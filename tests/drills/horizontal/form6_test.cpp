@@ -1,5 +1,4 @@
 #include "drills/horizontal/form6.h"
-#include "platform/builder.h"
 #include "platform/units.h"
 #include "sheet.h"
 
@@ -10,16 +9,14 @@
 #include <optional>
 
 using namespace kivora;
-using kivora::test::click;
+using kivora::test::pixelRect;
+using kivora::test::scoreText;
 using kivora::test::type;
 
 namespace {
 
 using Sheet = test::Sheet<Form6>;
 
-const QString suffix = QStringLiteral("  てん ");
-const QString prompt = QStringLiteral("はじめに たしざんか、ひきざん、か えらんでください。                  "
-                                      "レベル　を えらんで　   つぎに かいし をおしてね");
 const QString startText = QStringLiteral(" 計算の　順に　注意して計算してください。");
 
 // What the pupil reads on expression row `row`: every label on the row's
@@ -119,18 +116,36 @@ private:
     bool m_ok = true;
 };
 
+// Every row's expression, in row order.
+QStringList shownExpressions(const Sheet &s)
+{
+    QStringList rows;
+    for (int row = 0; row < 10; ++row)
+        rows.append(shownExpression(s.window.get(), row));
+    return rows;
+}
+
 // The right value of every row, as the pupil works it out from the sheet.
 QList<long long> workedValues(const Sheet &s)
 {
     QList<long long> values;
-    for (int row = 0; row < 10; ++row) {
-        const QString shown = shownExpression(s.window.get(), row);
-        const std::optional<long long> v = ExpressionReader::value(shown);
+    const QStringList rows = shownExpressions(s);
+    for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+        const std::optional<long long> v = ExpressionReader::value(rows[row]);
         if (!v)
-            qWarning("row %d cannot be worked out: %s", row, qPrintable(shown));
+            qWarning("row %d cannot be worked out: %s", row, qPrintable(rows[row]));
         values.append(v.value_or(-1));
     }
     return values;
+}
+
+// The values as the pupil writes them, and as the red corrections show them.
+QStringList written(const QList<long long> &values)
+{
+    QStringList texts;
+    for (long long v : values)
+        texts.append(QString::number(v));
+    return texts;
 }
 
 } // namespace
@@ -165,7 +180,7 @@ void Form6Test::opensInItsDesignState()
 {
     Sheet s;
     QCOMPARE(s.window->windowTitle(), QStringLiteral("Kivora  4年生の  計算の順序"));
-    QCOMPARE(s.label("Label3")->text(), prompt);
+    QCOMPARE(s.label("Label3")->text(), test::loadPrompt);
     QCOMPARE(s.label("Label3")->textColor(), correctionRed);
     QVERIFY(s.option(5)->isChecked());
     QVERIFY(!s.window->findChild<QWidget *>(QStringLiteral("Frame1")));
@@ -219,19 +234,14 @@ void Form6Test::controlsStandInTheirRows_data()
 
     for (int i : {0, 9}) {
         const int y = 2160 + 480 * i;
-        QTest::addRow("Label1(%d)", i) << arrayName(QStringLiteral("Label1"), i) << QRect(840, y, 615, 375);
-        QTest::addRow("Label10(%d)", i)
-            << arrayName(QStringLiteral("Label10"), i) << QRect(1680, y, 255, 255);
-        QTest::addRow("Label2(%d)", i) << arrayName(QStringLiteral("Label2"), i) << QRect(2280, y, 615, 375);
-        QTest::addRow("Label13(%d)", i)
-            << arrayName(QStringLiteral("Label13"), i) << QRect(3120, y, 255, 255);
-        QTest::addRow("Label12(%d)", i)
-            << arrayName(QStringLiteral("Label12"), i) << QRect(3720, y, 615, 375);
-        QTest::addRow("Label10(%d)", 10 + i)
-            << arrayName(QStringLiteral("Label10"), 10 + i) << QRect(4680, y, 255, 255);
-        QTest::addRow("Text1(%d)", i) << arrayName(QStringLiteral("Text1"), i) << QRect(5040, y, 615, 375);
-        QTest::addRow("Label11(%d)", i)
-            << arrayName(QStringLiteral("Label11"), i) << QRect(5760, y, 495, 255);
+        QTest::addRow("Label1(%d)", i) << test::named("Label1", i) << QRect(840, y, 615, 375);
+        QTest::addRow("Label10(%d)", i) << test::named("Label10", i) << QRect(1680, y, 255, 255);
+        QTest::addRow("Label2(%d)", i) << test::named("Label2", i) << QRect(2280, y, 615, 375);
+        QTest::addRow("Label13(%d)", i) << test::named("Label13", i) << QRect(3120, y, 255, 255);
+        QTest::addRow("Label12(%d)", i) << test::named("Label12", i) << QRect(3720, y, 615, 375);
+        QTest::addRow("Label10(%d)", 10 + i) << test::named("Label10", 10 + i) << QRect(4680, y, 255, 255);
+        QTest::addRow("Text1(%d)", i) << test::named("Text1", i) << QRect(5040, y, 615, 375);
+        QTest::addRow("Label11(%d)", i) << test::named("Label11", i) << QRect(5760, y, 495, 255);
     }
     QTest::newRow("Label14(0)") << QStringLiteral("Label14(0)") << QRect(600, 4080, 255, 375);
     QTest::newRow("Label14(3)") << QStringLiteral("Label14(3)") << QRect(2880, 4080, 255, 375);
@@ -247,9 +257,8 @@ void Form6Test::controlsStandInTheirRows()
     QFETCH(QRect, twips);
 
     Sheet s;
-    const QWidget *w = s.get<QWidget>(name);
-    QCOMPARE(w->geometry(), QRect(twipsToPixels(twips.x()), twipsToPixels(twips.y()),
-                                  twipsToPixels(twips.width()), twipsToPixels(twips.height())));
+    QCOMPARE(s.get<QWidget>(name)->geometry(),
+             pixelRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 void Form6Test::fullScoreAtEveryLevel_data()
@@ -277,28 +286,26 @@ void Form6Test::fullScoreAtEveryLevel()
     QCOMPARE(s.label("Label3")->text(), startText);
     QVERIFY(s.window->stopwatchTimer().isActive());
     const QList<long long> values = workedValues(s);
-    for (int i = 0; i < 10; ++i) {
-        QVERIFY(values[i] >= 1);
-        QCOMPARE(s.correction(i), QString()); // not shown before grading
-        type(s.box(i), QString::number(values[i]));
-    }
+    for (long long v : values)
+        QVERIFY(v >= 1);
+    QCOMPARE(s.corrections(), QStringList(10, QString())); // not shown before grading
+    s.typeAnswers(written(values));
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
+    QCOMPARE(s.score(), scoreText(100));
     QVERIFY(!s.window->stopwatchTimer().isActive());
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(s.correction(i), QString::number(values[i]));
+    QCOMPARE(s.corrections(), written(values));
 }
 
 void Form6Test::tenPointsPerRightRow_data()
 {
     QTest::addColumn<int>("rightRows");
     QTest::addColumn<QString>("score");
-    QTest::newRow("all") << 10 << QStringLiteral("100") + suffix;
-    QTest::newRow("nine") << 9 << QStringLiteral("90") + suffix;
-    QTest::newRow("seven") << 7 << QStringLiteral("70") + suffix;
-    QTest::newRow("one") << 1 << QStringLiteral("10") + suffix;
-    QTest::newRow("none") << 0 << QStringLiteral("0") + suffix;
+    QTest::newRow("all") << 10 << scoreText(100);
+    QTest::newRow("nine") << 9 << scoreText(90);
+    QTest::newRow("seven") << 7 << scoreText(70);
+    QTest::newRow("one") << 1 << scoreText(10);
+    QTest::newRow("none") << 0 << scoreText(0);
 }
 
 void Form6Test::tenPointsPerRightRow()
@@ -316,8 +323,7 @@ void Form6Test::tenPointsPerRightRow()
     s.grade();
 
     QCOMPARE(s.score(), score);
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(s.correction(i), QString::number(values[i]));
+    QCOMPARE(s.corrections(), written(values));
 }
 
 void Form6Test::typedFormsOfTheSameNumberCount_data()
@@ -351,7 +357,7 @@ void Form6Test::typedFormsOfTheSameNumberCount()
         QCOMPARE(s.box(0)->text(), typed + QStringLiteral("\r\n"));
     }
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("10") + suffix);
+    QCOMPARE(s.score(), scoreText(10));
     QCOMPARE(s.correction(0), QStringLiteral("12"));
 }
 
@@ -363,11 +369,9 @@ void Form6Test::untouchedSheetScoresNothing()
     const QList<long long> values = workedValues(s);
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("0") + suffix);
-    for (int i = 0; i < 10; ++i) {
-        QCOMPARE(s.correction(i), QString::number(values[i]));
-        QCOMPARE(s.box(i)->text(), QString());
-    }
+    QCOMPARE(s.score(), scoreText(0));
+    QCOMPARE(s.corrections(), written(values));
+    QCOMPARE(s.boxTexts(), QStringList(10, QString()));
 }
 
 void Form6Test::levelChosenAfterTheStartChangesNothing()
@@ -376,17 +380,13 @@ void Form6Test::levelChosenAfterTheStartChangesNothing()
     test::queueSpread(s.random, 30, 5);
     s.start();
     const QList<long long> values = workedValues(s);
-    QStringList shown;
-    for (int i = 0; i < 10; ++i) {
-        shown.append(shownExpression(s.window.get(), i));
-        type(s.box(i), QString::number(values[i]));
-    }
+    const QStringList shown = shownExpressions(s);
+    s.typeAnswers(written(values));
     s.chooseLevel(3);
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(shownExpression(s.window.get(), i), shown[i]);
+    QCOMPARE(s.score(), scoreText(100));
+    QCOMPARE(shownExpressions(s), shown);
     QCOMPARE(s.random.draws, 30);
 }
 
@@ -396,19 +396,18 @@ void Form6Test::gradingAgainGradesTheSameProblems()
     test::queueSpread(s.random, 30, 9);
     s.start();
     const QList<long long> values = workedValues(s);
-    for (int i = 0; i < 10; ++i)
-        type(s.box(i), QString::number(values[i]));
+    s.typeAnswers(written(values));
     s.window->stopwatchTick();
     s.window->stopwatchTick();
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
+    QCOMPARE(s.score(), scoreText(100));
     QCOMPARE(s.label("Label4")->text(), QStringLiteral("2"));
 
     s.retype(4, QStringLiteral("0"));
     s.retype(8, QString());
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("80") + suffix);
+    QCOMPARE(s.score(), scoreText(80));
     QCOMPARE(s.correction(4), QString::number(values[4]));
     QCOMPARE(s.correction(8), QString::number(values[8]));
     QCOMPARE(s.box(4)->text(), QStringLiteral("0")); // grading leaves the boxes alone
@@ -423,8 +422,7 @@ void Form6Test::newStartClearsTheSheet()
     Sheet s;
     test::queueSpread(s.random, 30, 13);
     s.start();
-    for (int i = 0; i < 10; ++i)
-        type(s.box(i), QStringLiteral("5"));
+    s.typeAnswers(QStringList(10, QStringLiteral("5")));
     s.grade();
     QVERIFY(!s.score().isEmpty());
 
@@ -435,10 +433,8 @@ void Form6Test::newStartClearsTheSheet()
 
     QCOMPARE(s.score(), QString());
     QCOMPARE(shownExpression(s.window.get(), 1), QStringLiteral("19＋9×9＝"));
-    for (int i = 0; i < 10; ++i) {
-        QCOMPARE(s.box(i)->text(), QString());
-        QCOMPARE(s.correction(i), QString());
-    }
+    QCOMPARE(s.boxTexts(), QStringList(10, QString()));
+    QCOMPARE(s.corrections(), QStringList(10, QString()));
 }
 
 // Before the first start of the run every result is 0: a box scores when it
@@ -451,9 +447,8 @@ void Form6Test::gradingBeforeAnyStart()
     type(s.box(2), QStringLiteral("7"));
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("20") + suffix);
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(s.correction(i), QStringLiteral("0"));
+    QCOMPARE(s.score(), scoreText(20));
+    QCOMPARE(s.corrections(), QStringList(10, QStringLiteral("0")));
     QVERIFY(!s.window->stopwatchTimer().isActive());
     QCOMPARE(s.label("Label4")->text(), QString());
 }
@@ -465,20 +460,18 @@ void Form6Test::reopenedWindowGradesTheLastStart()
     s.chooseLevel(2);
     s.start();
     const QList<long long> values = workedValues(s);
-    for (int i = 0; i < 10; ++i)
-        type(s.box(i), QString::number(values[i]));
+    s.typeAnswers(written(values));
     s.grade();
     s.quitAndReopen();
 
     QVERIFY(s.option(5)->isChecked());
-    QCOMPARE(s.label("Label3")->text(), prompt);
+    QCOMPARE(s.label("Label3")->text(), test::loadPrompt);
     QCOMPARE(s.score(), QString());
     QCOMPARE(s.label("Label1", 0)->text(), QString());
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("0") + suffix);
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(s.correction(i), QString::number(values[i]));
+    QCOMPARE(s.score(), scoreText(0));
+    QCOMPARE(s.corrections(), written(values));
     QVERIFY(!s.window->stopwatchTimer().isActive());
     QCOMPARE(s.label("Label4")->text(), QString());
 }
@@ -492,20 +485,16 @@ void Form6Test::numbersBeyondRangeCountNowhere()
     const QStringList huge{QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("1e400"),
                            QStringLiteral("9999999999999999999999999999999999999999"),
                            QStringLiteral("&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")};
-    for (int i = 0; i < huge.size(); ++i)
-        type(s.box(i), huge[i]);
-    for (int i = static_cast<int>(huge.size()); i < 10; ++i)
-        type(s.box(i), QString::number(values[i]));
+    s.typeAnswers(huge + written(values).mid(huge.size()));
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("50") + suffix);
-    for (int i = 0; i < 10; ++i)
-        QCOMPARE(s.correction(i), QString::number(values[i]));
+    QCOMPARE(s.score(), scoreText(50));
+    QCOMPARE(s.corrections(), written(values));
 
     // The sheet stays usable: the pupil corrects the boxes and grades again.
     for (int i = 0; i < huge.size(); ++i)
         s.retype(i, QString::number(values[i]));
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
+    QCOMPARE(s.score(), scoreText(100));
 }
 
 QTEST_MAIN(Form6Test)

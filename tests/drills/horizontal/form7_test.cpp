@@ -1,21 +1,21 @@
 #include "drills/horizontal/form7.h"
-#include "platform/builder.h"
-#include "platform/units.h"
 #include "sheet.h"
+#include "tests/support/hundredths.h"
 
 #include <QTest>
 
 using namespace kivora;
 using kivora::test::click;
+using kivora::test::hundredthsOf;
+using kivora::test::hundredthsText;
+using kivora::test::pixelRect;
+using kivora::test::scoreText;
 using kivora::test::type;
 
 namespace {
 
 using Sheet = test::Sheet<Form7>;
 
-const QString suffix = QStringLiteral("  てん ");
-const QString prompt = QStringLiteral("はじめに たしざんか、ひきざん、か えらんでください。                  "
-                                      "レベル　を えらんで　   つぎに かいし をおしてね");
 const QString startText = QStringLiteral(" 位取りに　注意して計算してください。");
 const QString plus = QStringLiteral("＋");
 const QString minus = QStringLiteral("－");
@@ -28,31 +28,13 @@ int signIndex(int i)
     return i < 10 ? i : i + 10;
 }
 
-// A shown decimal such as "4.1" or "5" in hundredths.
-int hundredths(const QString &shown)
+// The sign between the operands of every problem, in problem order.
+QStringList shownSigns(const Sheet &s)
 {
-    const qsizetype point = shown.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return shown.toInt() * 100;
-    const QString fraction = shown.mid(point + 1).leftJustified(2, QLatin1Char('0'));
-    return shown.left(point).toInt() * 100 + fraction.toInt();
-}
-
-// Hundredths as the sheet writes a number: no trailing zeros, no point after
-// a whole number.
-QString decimalText(int hundredths)
-{
-    // A difference graded after a start for sums can be below 0.
-    if (hundredths < 0)
-        return QLatin1Char('-') + decimalText(-hundredths);
-    QString text = QString::number(hundredths / 100);
-    const int rest = hundredths % 100;
-    if (rest != 0) {
-        text += QLatin1Char('.') + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
-        if (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-    }
-    return text;
+    QStringList signs;
+    for (int i = 0; i < 20; ++i)
+        signs.append(s.label("Label10", signIndex(i))->text());
+    return signs;
 }
 
 enum class Worked { Sums, Differences };
@@ -62,9 +44,9 @@ QStringList workedAnswers(const Sheet &s, Worked worked)
 {
     QStringList answers;
     for (int i = 0; i < 20; ++i) {
-        const int a = hundredths(s.label("Label1", i)->text());
-        const int b = hundredths(s.label("Label2", i)->text());
-        answers.append(decimalText(worked == Worked::Sums ? a + b : a - b));
+        const qint64 a = hundredthsOf(s.label("Label1", i)->text());
+        const qint64 b = hundredthsOf(s.label("Label2", i)->text());
+        answers.append(hundredthsText(worked == Worked::Sums ? a + b : a - b));
     }
     return answers;
 }
@@ -110,7 +92,7 @@ void Form7Test::opensInItsDesignState()
 {
     Sheet s;
     QCOMPARE(s.window->windowTitle(), QStringLiteral("Kivora  4年生の  たし算、ひき算 （小数）"));
-    QCOMPARE(s.label("Label3")->text(), prompt);
+    QCOMPARE(s.label("Label3")->text(), test::loadPrompt);
     QVERIFY(s.option(1)->isChecked());
     QVERIFY(s.option(5)->isChecked());
     QCOMPARE(s.score(), QString());
@@ -137,7 +119,7 @@ void Form7Test::controlsStandInTheirLines_data()
         const int y = 2520 + 480 * r;
         const int right = 10 + r;
         auto row = [&](const char *what, int index, QRect place) {
-            QTest::addRow("%s(%d)", what, index) << arrayName(QLatin1String(what), index) << place;
+            QTest::addRow("%s(%d)", what, index) << test::named(what, index) << place;
         };
         row("Label1", r, {120, y, 615, 375});
         row("Label10", r, {840, y, 255, 255});
@@ -160,9 +142,8 @@ void Form7Test::controlsStandInTheirLines()
     QFETCH(QRect, twips);
 
     Sheet s;
-    const QWidget *w = s.get<QWidget>(name);
-    QCOMPARE(w->geometry(), QRect(twipsToPixels(twips.x()), twipsToPixels(twips.y()),
-                                  twipsToPixels(twips.width()), twipsToPixels(twips.height())));
+    QCOMPARE(s.get<QWidget>(name)->geometry(),
+             pixelRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 void Form7Test::fullScoreForEveryOperationAndLevel_data()
@@ -197,19 +178,18 @@ void Form7Test::fullScoreForEveryOperationAndLevel()
     QCOMPARE(s.random.extraDraws, 0);
     QCOMPARE(s.label("Label3")->text(), startText);
     QVERIFY(s.window->stopwatchTimer().isActive());
+    QCOMPARE(shownSigns(s), QStringList(20, worked == Worked::Sums ? plus : minus));
     const QStringList answers = workedAnswers(s, worked);
     for (int i = 0; i < 20; ++i) {
-        QCOMPARE(s.label("Label10", signIndex(i))->text(), worked == Worked::Sums ? plus : minus);
         QCOMPARE(s.label("Label10", signIndex(i) + 10)->text(), equals);
-        QVERIFY(hundredths(answers[i]) > 0);
-        type(s.box(i), answers[i]);
+        QVERIFY(hundredthsOf(answers[i]) > 0);
     }
+    s.typeAnswers(answers);
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
+    QCOMPARE(s.score(), scoreText(100));
     QVERIFY(!s.window->stopwatchTimer().isActive());
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(s.correction(i), answers[i]);
+    QCOMPARE(s.corrections(), answers);
 }
 
 void Form7Test::switchingTheOperationBeforeGrading_data()
@@ -233,18 +213,13 @@ void Form7Test::switchingTheOperationBeforeGrading()
     chooseOperation(s, started);
     s.chooseLevel(2);
     s.start();
-    const QStringList typed = workedAnswers(s, started);
-    for (int i = 0; i < 20; ++i)
-        type(s.box(i), typed[i]);
+    s.typeAnswers(workedAnswers(s, started));
     chooseOperation(s, graded);
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("0") + suffix);
-    const QStringList shown = workedAnswers(s, graded);
-    for (int i = 0; i < 20; ++i) {
-        QCOMPARE(s.label("Label10", signIndex(i))->text(), started == Worked::Sums ? plus : minus);
-        QCOMPARE(s.correction(i), shown[i]);
-    }
+    QCOMPARE(s.score(), scoreText(0));
+    QCOMPARE(shownSigns(s), QStringList(20, started == Worked::Sums ? plus : minus));
+    QCOMPARE(s.corrections(), workedAnswers(s, graded));
 }
 
 void Form7Test::levelChosenAfterTheStartChangesNothing()
@@ -253,12 +228,11 @@ void Form7Test::levelChosenAfterTheStartChangesNothing()
     test::queueSpread(s.random, 40, 29);
     s.start();
     const QStringList answers = workedAnswers(s, Worked::Sums);
-    for (int i = 0; i < 20; ++i)
-        type(s.box(i), answers[i]);
+    s.typeAnswers(answers);
     s.chooseLevel(3);
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
+    QCOMPARE(s.score(), scoreText(100));
     QCOMPARE(workedAnswers(s, Worked::Sums), answers);
     QCOMPARE(s.random.draws, 40);
 }
@@ -281,7 +255,7 @@ void Form7Test::wholeResultsShowWithoutAPoint()
     type(s.box(1), QStringLiteral("3.00"));
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("10") + suffix);
+    QCOMPARE(s.score(), scoreText(10));
     QCOMPARE(s.correction(0), QStringLiteral("3"));
     QCOMPARE(s.correction(1), QStringLiteral("3"));
     QCOMPARE(s.correction(2), QStringLiteral("0.2")); // 0.1 ＋ 0.1 of the draws left at 0
@@ -333,18 +307,18 @@ void Form7Test::writtenFormsOfTheAnswer()
     type(s.box(0), typed);
     s.grade();
 
-    QCOMPARE(s.score(), (right ? QStringLiteral("5") : QStringLiteral("0")) + suffix);
-    QCOMPARE(s.correction(0), decimalText(10 * (first + second)));
+    QCOMPARE(s.score(), scoreText(right ? 5 : 0));
+    QCOMPARE(s.correction(0), hundredthsText(10 * (first + second)));
 }
 
 void Form7Test::fivePointsPerRightProblem_data()
 {
     QTest::addColumn<int>("rightProblems");
     QTest::addColumn<QString>("score");
-    QTest::newRow("all") << 20 << QStringLiteral("100") + suffix;
-    QTest::newRow("nineteen") << 19 << QStringLiteral("95") + suffix;
-    QTest::newRow("eleven") << 11 << QStringLiteral("55") + suffix;
-    QTest::newRow("none") << 0 << QStringLiteral("0") + suffix;
+    QTest::newRow("all") << 20 << scoreText(100);
+    QTest::newRow("nineteen") << 19 << scoreText(95);
+    QTest::newRow("eleven") << 11 << scoreText(55);
+    QTest::newRow("none") << 0 << scoreText(0);
 }
 
 void Form7Test::fivePointsPerRightProblem()
@@ -359,12 +333,11 @@ void Form7Test::fivePointsPerRightProblem()
     const QStringList answers = workedAnswers(s, Worked::Differences);
     // The first problems right, the others a tenth too much.
     for (int i = 0; i < 20; ++i)
-        type(s.box(i), i < rightProblems ? answers[i] : decimalText(hundredths(answers[i]) + 10));
+        type(s.box(i), i < rightProblems ? answers[i] : hundredthsText(hundredthsOf(answers[i]) + 10));
     s.grade();
 
     QCOMPARE(s.score(), score);
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(s.correction(i), answers[i]);
+    QCOMPARE(s.corrections(), answers);
 }
 
 void Form7Test::untouchedSheetScoresNothing()
@@ -375,9 +348,8 @@ void Form7Test::untouchedSheetScoresNothing()
     const QStringList answers = workedAnswers(s, Worked::Sums);
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("0") + suffix);
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(s.correction(i), answers[i]);
+    QCOMPARE(s.score(), scoreText(0));
+    QCOMPARE(s.corrections(), answers);
 }
 
 void Form7Test::gradingAgainFollowsTheOperation()
@@ -386,21 +358,20 @@ void Form7Test::gradingAgainFollowsTheOperation()
     test::queueSpread(s.random, 40, 41);
     s.start();
     const QStringList sums = workedAnswers(s, Worked::Sums);
-    for (int i = 0; i < 20; ++i)
-        type(s.box(i), sums[i]);
+    s.typeAnswers(sums);
     s.window->stopwatchTick();
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
+    QCOMPARE(s.score(), scoreText(100));
 
     chooseOperation(s, Worked::Differences);
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("0") + suffix);
+    QCOMPARE(s.score(), scoreText(0));
     QCOMPARE(s.correction(7), workedAnswers(s, Worked::Differences)[7]);
 
     chooseOperation(s, Worked::Sums);
     s.retype(3, QString());
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("95") + suffix);
+    QCOMPARE(s.score(), scoreText(95));
     QCOMPARE(s.correction(7), sums[7]);
     QCOMPARE(s.random.draws, 40);
     QVERIFY(!s.window->stopwatchTimer().isActive());
@@ -413,8 +384,7 @@ void Form7Test::newStartClearsTheSheet()
     test::queueSpread(s.random, 40, 43);
     chooseOperation(s, Worked::Differences);
     s.start();
-    for (int i = 0; i < 20; ++i)
-        type(s.box(i), QStringLiteral("1"));
+    s.typeAnswers(QStringList(20, QStringLiteral("1")));
     s.grade();
 
     chooseOperation(s, Worked::Sums);
@@ -423,12 +393,11 @@ void Form7Test::newStartClearsTheSheet()
     s.start();
 
     QCOMPARE(s.score(), QString());
-    for (int i = 0; i < 20; ++i) {
-        QCOMPARE(s.label("Label10", signIndex(i))->text(), plus);
+    QCOMPARE(shownSigns(s), QStringList(20, plus));
+    for (int i = 0; i < 20; ++i)
         QCOMPARE(s.label("Label1", i)->text(), QStringLiteral("9.9"));
-        QCOMPARE(s.box(i)->text(), QString());
-        QCOMPARE(s.correction(i), QString());
-    }
+    QCOMPARE(s.boxTexts(), QStringList(20, QString()));
+    QCOMPARE(s.corrections(), QStringList(20, QString()));
 }
 
 // Before the first start of the run every operand and result is 0: a box
@@ -441,9 +410,8 @@ void Form7Test::gradingBeforeAnyStart()
     type(s.box(19), QStringLiteral("0.1"));
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("10") + suffix);
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(s.correction(i), QStringLiteral("0"));
+    QCOMPARE(s.score(), scoreText(10));
+    QCOMPARE(s.corrections(), QStringList(20, QStringLiteral("0")));
     QCOMPARE(s.label("Label4")->text(), QString());
 }
 
@@ -458,20 +426,18 @@ void Form7Test::reopenedWindowGradesSumsOfTheLastStart()
     s.start();
     const QStringList sums = workedAnswers(s, Worked::Sums);
     const QStringList differences = workedAnswers(s, Worked::Differences);
-    for (int i = 0; i < 20; ++i)
-        type(s.box(i), differences[i]);
+    s.typeAnswers(differences);
     s.grade();
     s.quitAndReopen();
 
     QVERIFY(s.option(1)->isChecked());
     QVERIFY(s.option(5)->isChecked());
     QCOMPARE(s.label("Label10", 0)->text(), plus);
-    QCOMPARE(s.label("Label3")->text(), prompt);
+    QCOMPARE(s.label("Label3")->text(), test::loadPrompt);
     s.grade();
 
-    QCOMPARE(s.score(), QStringLiteral("0") + suffix);
-    for (int i = 0; i < 20; ++i)
-        QCOMPARE(s.correction(i), sums[i]);
+    QCOMPARE(s.score(), scoreText(0));
+    QCOMPARE(s.corrections(), sums);
     QVERIFY(!s.window->stopwatchTimer().isActive());
     QCOMPARE(s.label("Label4")->text(), QString());
 }
@@ -484,15 +450,14 @@ void Form7Test::numbersBeyondRangeCountNowhere()
     const QStringList answers = workedAnswers(s, Worked::Sums);
     const QStringList huge{QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("1e400"),
                            QStringLiteral("340282356779733661637539395458142568448")};
-    for (int i = 0; i < 20; ++i)
-        type(s.box(i), i < huge.size() ? huge[i] : answers[i]);
+    s.typeAnswers(huge + answers.mid(huge.size()));
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("80") + suffix);
+    QCOMPARE(s.score(), scoreText(80));
 
     for (int i = 0; i < huge.size(); ++i)
         s.retype(i, answers[i]);
     s.grade();
-    QCOMPARE(s.score(), QStringLiteral("100") + suffix);
+    QCOMPARE(s.score(), scoreText(100));
 }
 
 QTEST_MAIN(Form7Test)

@@ -1,38 +1,21 @@
-#include "drills/horizontal/order_of_operations.h"
+#include "drills/horizontal/order_of_operations_rules.h"
 #include "frame/number_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <random>
+#include <optional>
 
 using namespace kivora;
 using namespace kivora::orderofoperations;
 
 namespace {
 
-constexpr float justBelowOne = 0.99999994f;
-
 // a, b, c and the value of each expression row.
 using Row = std::array<int, 4>;
 using Sheet = std::array<Row, rowCount>;
-
-// The program's generator stand-in for many rounds in a row.
-class SpreadRandom final : public RandomSource {
-public:
-    explicit SpreadRandom(unsigned seed) : m_engine(seed) {}
-    float next() override
-    {
-        ++draws;
-        return static_cast<float>(m_engine() >> 8) * 0x1p-24f;
-    }
-    void reseedFromClock() override {}
-    int draws = 0;
-
-private:
-    std::mt19937 m_engine;
-};
 
 Level levelOf(int level)
 {
@@ -105,7 +88,7 @@ Q_DECLARE_METATYPE(Sheet)
 Q_DECLARE_METATYPE(Row)
 
 // The rules of the order-of-operations sheet, without a window.
-class OrderOfOperationsTest : public QObject {
+class OrderOfOperationsRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void drawsTheEndsOfEveryRange_data();
@@ -120,7 +103,7 @@ private slots:
     void sheetBeforeAnyStartHoldsZeros();
 };
 
-void OrderOfOperationsTest::drawsTheEndsOfEveryRange_data()
+void OrderOfOperationsRulesTest::drawsTheEndsOfEveryRange_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<float>("r");
@@ -162,7 +145,7 @@ void OrderOfOperationsTest::drawsTheEndsOfEveryRange_data()
                                                {1, 1, 1, 2}}};
     // ... and at the last: the largest results of each level (100, 400, 841)
     // and the one four-digit operand, b of row 8 at level 3.
-    QTest::newRow("level 1, highest") << 1 << justBelowOne
+    QTest::newRow("level 1, highest") << 1 << test::justBelowOne
                                       << Sheet{{{19, 9, 9, 19},
                                                 {19, 9, 9, 100},
                                                 {9, 81, 9, 81},
@@ -173,7 +156,7 @@ void OrderOfOperationsTest::drawsTheEndsOfEveryRange_data()
                                                 {216, 33, 9, 9},
                                                 {18, 81, 9, 9},
                                                 {81, 9, 9, 18}}};
-    QTest::newRow("level 2, highest") << 2 << justBelowOne
+    QTest::newRow("level 2, highest") << 2 << test::justBelowOne
                                       << Sheet{{{39, 19, 19, 39},
                                                 {39, 19, 19, 400},
                                                 {9, 171, 9, 171},
@@ -184,7 +167,7 @@ void OrderOfOperationsTest::drawsTheEndsOfEveryRange_data()
                                                 {378, 61, 19, 9},
                                                 {38, 361, 19, 19},
                                                 {171, 19, 39, 48}}};
-    QTest::newRow("level 3, highest") << 3 << justBelowOne
+    QTest::newRow("level 3, highest") << 3 << test::justBelowOne
                                       << Sheet{{{59, 29, 19, 69},
                                                 {59, 29, 19, 610},
                                                 {29, 261, 9, 841},
@@ -197,7 +180,7 @@ void OrderOfOperationsTest::drawsTheEndsOfEveryRange_data()
                                                 {441, 49, 49, 58}}};
 }
 
-void OrderOfOperationsTest::drawsTheEndsOfEveryRange()
+void OrderOfOperationsRulesTest::drawsTheEndsOfEveryRange()
 {
     QFETCH(int, level);
     QFETCH(float, r);
@@ -218,7 +201,7 @@ void OrderOfOperationsTest::drawsTheEndsOfEveryRange()
     }
 }
 
-void OrderOfOperationsTest::drawsEachRowInItsOwnOrder_data()
+void OrderOfOperationsRulesTest::drawsEachRowInItsOwnOrder_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("row");
@@ -251,7 +234,7 @@ void OrderOfOperationsTest::drawsEachRowInItsOwnOrder_data()
                                    << Row{70, 700, 35, 50};
 }
 
-void OrderOfOperationsTest::drawsEachRowInItsOwnOrder()
+void OrderOfOperationsRulesTest::drawsEachRowInItsOwnOrder()
 {
     QFETCH(int, level);
     QFETCH(int, row);
@@ -272,7 +255,7 @@ void OrderOfOperationsTest::drawsEachRowInItsOwnOrder()
     QCOMPARE(random.extraDraws, 3 * (9 - row));
 }
 
-void OrderOfOperationsTest::everyExpressionStaysInTheWholeNumbers_data()
+void OrderOfOperationsRulesTest::everyExpressionStaysInTheWholeNumbers_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("largestResult");
@@ -281,12 +264,12 @@ void OrderOfOperationsTest::everyExpressionStaysInTheWholeNumbers_data()
     QTest::newRow("level 3") << 3 << 841;
 }
 
-void OrderOfOperationsTest::everyExpressionStaysInTheWholeNumbers()
+void OrderOfOperationsRulesTest::everyExpressionStaysInTheWholeNumbers()
 {
     QFETCH(int, level);
     QFETCH(int, largestResult);
 
-    SpreadRandom random(20240 + static_cast<unsigned>(level));
+    test::SeededRandom random(20240 + static_cast<unsigned>(level));
     ProblemSet p;
     for (int round = 0; round < 5000; ++round) {
         const int before = random.draws;
@@ -305,7 +288,7 @@ void OrderOfOperationsTest::everyExpressionStaysInTheWholeNumbers()
     }
 }
 
-void OrderOfOperationsTest::marksOneBox_data()
+void OrderOfOperationsRulesTest::marksOneBox_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<float>("result");
@@ -333,7 +316,7 @@ void OrderOfOperationsTest::marksOneBox_data()
     QTest::newRow("largest result") << QStringLiteral("841") << 841.0f << true;
 }
 
-void OrderOfOperationsTest::marksOneBox()
+void OrderOfOperationsRulesTest::marksOneBox()
 {
     QFETCH(QString, entry);
     QFETCH(float, result);
@@ -350,7 +333,7 @@ void OrderOfOperationsTest::marksOneBox()
     QCOMPARE(g.corrections[3], numberText(result));
 }
 
-void OrderOfOperationsTest::marksAWholeSheet()
+void OrderOfOperationsRulesTest::marksAWholeSheet()
 {
     ProblemSet p;
     std::array<QString, rowCount> entries;
@@ -371,7 +354,7 @@ void OrderOfOperationsTest::marksAWholeSheet()
     }
 }
 
-void OrderOfOperationsTest::sheetBeforeAnyStartHoldsZeros()
+void OrderOfOperationsRulesTest::sheetBeforeAnyStartHoldsZeros()
 {
     const ProblemSet p;
     std::array<QString, rowCount> entries;
@@ -381,9 +364,9 @@ void OrderOfOperationsTest::sheetBeforeAnyStartHoldsZeros()
     const Grading g = gradeAnswers(p, entries);
 
     QCOMPARE(g.points, 20);
-    for (const QString &c : g.corrections)
+    for (const std::optional<QString> &c : g.corrections)
         QCOMPARE(c, QStringLiteral("0"));
 }
 
-QTEST_GUILESS_MAIN(OrderOfOperationsTest)
-#include "order_of_operations_test.moc"
+QTEST_GUILESS_MAIN(OrderOfOperationsRulesTest)
+#include "order_of_operations_rules_test.moc"

@@ -1,4 +1,4 @@
-#include "order_of_operations.h"
+#include "order_of_operations_rules.h"
 
 #include "frame/number_rules.h"
 
@@ -6,51 +6,52 @@ namespace kivora::orderofoperations {
 
 namespace {
 
-struct Range {
-    std::int32_t first;
-    std::int32_t last;
-};
+// A draw of any whole number from first to last alike.
+constexpr DrawRule range(std::int32_t first, std::int32_t last)
+{
+    return {last - first + 1, first, 1};
+}
 
-using RowRanges = std::array<Range, 3>;
+using RowRanges = std::array<DrawRule, 3>;
 
 // [level - 1][row]: the ranges of the row's three draws, in draw order.
 // clang-format off
 constexpr RowRanges drawRanges[3][rowCount] = {
     {   // level 1
-        {{{11, 19}, {1, 9}, {1, 9}}},   // a, b, c
-        {{{11, 19}, {1, 9}, {1, 9}}},   // a, b, c
-        {{{1, 9}, {1, 9}, {1, 9}}},     // c, k, a
-        {{{15, 23}, {1, 9}, {1, 9}}},   // a, b, c
-        {{{1, 9}, {6, 14}, {1, 5}}},    // c, k, b
-        {{{1, 9}, {1, 9}, {1, 9}}},     // t, b, c
-        {{{1, 9}, {1, 5}, {1, 9}}},     // a, k, c
-        {{{15, 33}, {1, 9}, {1, 9}}},   // b, c, k
-        {{{1, 9}, {1, 9}, {1, 9}}},     // c, k1, k2
-        {{{1, 9}, {1, 9}, {1, 9}}},     // b, k, c
+        {{range(11, 19), range(1, 9), range(1, 9)}},  // a, b, c
+        {{range(11, 19), range(1, 9), range(1, 9)}},  // a, b, c
+        {{range(1, 9), range(1, 9), range(1, 9)}},    // c, k, a
+        {{range(15, 23), range(1, 9), range(1, 9)}},  // a, b, c
+        {{range(1, 9), range(6, 14), range(1, 5)}},   // c, k, b
+        {{range(1, 9), range(1, 9), range(1, 9)}},    // t, b, c
+        {{range(1, 9), range(1, 5), range(1, 9)}},    // a, k, c
+        {{range(15, 33), range(1, 9), range(1, 9)}},  // b, c, k
+        {{range(1, 9), range(1, 9), range(1, 9)}},    // c, k1, k2
+        {{range(1, 9), range(1, 9), range(1, 9)}},    // b, k, c
     },
     {   // level 2
-        {{{21, 39}, {1, 19}, {1, 19}}},
-        {{{21, 39}, {1, 19}, {1, 19}}},
-        {{{1, 9}, {1, 19}, {1, 9}}},
-        {{{21, 49}, {1, 19}, {1, 19}}},
-        {{{1, 9}, {21, 39}, {1, 19}}},
-        {{{1, 19}, {1, 9}, {1, 9}}},
-        {{{1, 19}, {1, 9}, {1, 9}}},
-        {{{23, 61}, {1, 19}, {1, 9}}},
-        {{{1, 19}, {1, 19}, {1, 19}}},
-        {{{1, 19}, {1, 9}, {1, 39}}},
+        {{range(21, 39), range(1, 19), range(1, 19)}},
+        {{range(21, 39), range(1, 19), range(1, 19)}},
+        {{range(1, 9), range(1, 19), range(1, 9)}},
+        {{range(21, 49), range(1, 19), range(1, 19)}},
+        {{range(1, 9), range(21, 39), range(1, 19)}},
+        {{range(1, 19), range(1, 9), range(1, 9)}},
+        {{range(1, 19), range(1, 9), range(1, 9)}},
+        {{range(23, 61), range(1, 19), range(1, 9)}},
+        {{range(1, 19), range(1, 19), range(1, 19)}},
+        {{range(1, 19), range(1, 9), range(1, 39)}},
     },
     {   // level 3
-        {{{21, 59}, {1, 29}, {1, 19}}},
-        {{{21, 59}, {1, 29}, {1, 19}}},
-        {{{1, 9}, {1, 29}, {1, 29}}},
-        {{{21, 69}, {1, 19}, {1, 19}}},
-        {{{1, 9}, {41, 89}, {1, 39}}},
-        {{{1, 19}, {1, 19}, {1, 19}}},
-        {{{1, 49}, {1, 9}, {1, 9}}},
-        {{{43, 101}, {1, 39}, {1, 9}}},
-        {{{1, 39}, {1, 29}, {11, 59}}},
-        {{{1, 49}, {1, 9}, {1, 49}}},
+        {{range(21, 59), range(1, 29), range(1, 19)}},
+        {{range(21, 59), range(1, 29), range(1, 19)}},
+        {{range(1, 9), range(1, 29), range(1, 29)}},
+        {{range(21, 69), range(1, 19), range(1, 19)}},
+        {{range(1, 9), range(41, 89), range(1, 39)}},
+        {{range(1, 19), range(1, 19), range(1, 19)}},
+        {{range(1, 49), range(1, 9), range(1, 9)}},
+        {{range(43, 101), range(1, 39), range(1, 9)}},
+        {{range(1, 39), range(1, 29), range(11, 59)}},
+        {{range(1, 49), range(1, 9), range(1, 49)}},
     },
 };
 // clang-format on
@@ -73,10 +74,7 @@ double wide(float value)
 void drawRow(ProblemSet &p, std::size_t row, RandomSource &random, const RowRanges &ranges)
 {
     std::size_t next = 0;
-    auto draw = [&] {
-        const Range &r = ranges[next++];
-        return static_cast<float>(randomWhole(random, r.last - r.first + 1, r.first));
-    };
+    auto draw = [&] { return drawNumber(random, ranges[next++]); };
     float &a = p.firstOperands[row];
     float &b = p.secondOperands[row];
     float &c = p.thirdOperands[row];
@@ -176,12 +174,11 @@ Grading gradeAnswers(const ProblemSet &problems, const std::array<QString, rowCo
 {
     Grading g;
     for (std::size_t i = 0; i < rowCount; ++i) {
-        const QString &entry = entries[i];
         // An empty box is never right, not even against the zeros of a sheet
         // that has not been started in this run.
-        g.right[i] = !entry.isEmpty() && readSingleAnswer(entry) == problems.results[i];
+        g.right[i] = holdsResult(entries[i], problems.results[i], EmptyBox::NeverRight);
         if (g.right[i])
-            g.points = static_cast<std::int16_t>(g.points + pointsPerRow);
+            g.award(pointsPerRow);
         g.corrections[i] = numberText(problems.results[i]);
     }
     return g;

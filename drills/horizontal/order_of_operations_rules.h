@@ -1,11 +1,12 @@
 #pragma once
 
-#include "frame/drill_window.h"
+#include "frame/drill_rules.h"
 #include "frame/random_rules.h"
 
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace kivora::orderofoperations {
@@ -31,11 +32,7 @@ void drawRound(ProblemSet &problems, RandomSource &random, Level level);
 
 // The marking of one sheet: which rows are right, the points for them and the
 // right value to show beside every row.
-struct Grading {
-    std::array<bool, rowCount> right{};
-    std::int16_t points = 0;
-    std::array<QString, rowCount> corrections;
-};
+using Grading = Marks<rowCount>;
 
 inline constexpr std::int16_t pointsPerRow = 10;
 

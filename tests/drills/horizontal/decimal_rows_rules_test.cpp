@@ -1,5 +1,7 @@
-#include "drills/horizontal/decimal_rows.h"
+#include "drills/horizontal/decimal_rows_rules.h"
 #include "frame/number_rules.h"
+#include "tests/support/hundredths.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -11,8 +13,6 @@ using namespace kivora::decimalrows;
 
 namespace {
 
-constexpr float justBelowOne = 0.99999994f;
-
 Level levelOf(int level)
 {
     return static_cast<Level>(level);
@@ -21,23 +21,6 @@ Level levelOf(int level)
 Operation operationOf(const QString &name)
 {
     return name == QLatin1String("subtract") ? Operation::Subtract : Operation::Add;
-}
-
-// A number of hundredths written as the sheet writes it: no trailing zeros
-// and no point after a whole number.
-QString decimalText(int hundredths)
-{
-    // A difference graded after a start for sums can be below 0.
-    if (hundredths < 0)
-        return QLatin1Char('-') + decimalText(-hundredths);
-    QString text = QString::number(hundredths / 100);
-    const int rest = hundredths % 100;
-    if (rest != 0) {
-        text += QLatin1Char('.') + QStringLiteral("%1").arg(rest, 2, 10, QLatin1Char('0'));
-        if (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-    }
-    return text;
 }
 
 // The operand a draw of `whole` gives, as the pupil's sheet shows it.
@@ -49,7 +32,7 @@ float operand(int whole, int divisor)
 } // namespace
 
 // The rules of the horizontal decimals sheet, without a window.
-class DecimalRowsTest : public QObject {
+class DecimalRowsRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void drawsTheEndsOfEveryRange_data();
@@ -65,7 +48,7 @@ private slots:
     void sheetBeforeAnyStartHoldsZeros();
 };
 
-void DecimalRowsTest::drawsTheEndsOfEveryRange_data()
+void DecimalRowsRulesTest::drawsTheEndsOfEveryRange_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("level");
@@ -74,7 +57,7 @@ void DecimalRowsTest::drawsTheEndsOfEveryRange_data()
     QTest::addColumn<QString>("second");
 
     const float low = 0.0f;
-    const float high = justBelowOne;
+    const float high = test::justBelowOne;
     QTest::newRow("add 1 low") << "add" << 1 << low << "0.1"
                                << "0.1";
     QTest::newRow("add 1 high") << "add" << 1 << high << "9.9"
@@ -101,7 +84,7 @@ void DecimalRowsTest::drawsTheEndsOfEveryRange_data()
                                      << "3.98";
 }
 
-void DecimalRowsTest::drawsTheEndsOfEveryRange()
+void DecimalRowsRulesTest::drawsTheEndsOfEveryRange()
 {
     QFETCH(QString, operation);
     QFETCH(int, level);
@@ -128,7 +111,7 @@ void DecimalRowsTest::drawsTheEndsOfEveryRange()
     }
 }
 
-void DecimalRowsTest::drawsAllFirstOperandsBeforeAnySecond()
+void DecimalRowsRulesTest::drawsAllFirstOperandsBeforeAnySecond()
 {
     test::ScriptedRandom random;
     for (int i = 0; i < 20; ++i)
@@ -145,7 +128,7 @@ void DecimalRowsTest::drawsAllFirstOperandsBeforeAnySecond()
     }
 }
 
-void DecimalRowsTest::everyDrawablePairIsRightWhenTypedExactly_data()
+void DecimalRowsRulesTest::everyDrawablePairIsRightWhenTypedExactly_data()
 {
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<QString>("graded");
@@ -165,7 +148,7 @@ void DecimalRowsTest::everyDrawablePairIsRightWhenTypedExactly_data()
 // Whatever pair a start can draw, the right result is exactly what the
 // correctly written decimal answer reads as, and what the red correction
 // shows reads back as the same number.
-void DecimalRowsTest::everyDrawablePairIsRightWhenTypedExactly()
+void DecimalRowsRulesTest::everyDrawablePairIsRightWhenTypedExactly()
 {
     QFETCH(QString, drawn);
     QFETCH(QString, graded);
@@ -184,8 +167,8 @@ void DecimalRowsTest::everyDrawablePairIsRightWhenTypedExactly()
                 QVERIFY(exact > 0);
             auto [it, added] = typed.try_emplace(exact, 0.0f);
             if (added) {
-                it->second = readSingleAnswer(decimalText(exact));
-                QCOMPARE(numberText(it->second), decimalText(exact));
+                it->second = readSingleAnswer(test::hundredthsText(exact));
+                QCOMPARE(numberText(it->second), test::hundredthsText(exact));
             }
             if (rightResult(op, first, second) != it->second)
                 QFAIL(qPrintable(QStringLiteral("%1 and %2").arg(numberText(first), numberText(second))));
@@ -193,7 +176,7 @@ void DecimalRowsTest::everyDrawablePairIsRightWhenTypedExactly()
     }
 }
 
-void DecimalRowsTest::rightResults_data()
+void DecimalRowsRulesTest::rightResults_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<QString>("first");
@@ -234,7 +217,7 @@ void DecimalRowsTest::rightResults_data()
                            << "0";
 }
 
-void DecimalRowsTest::rightResults()
+void DecimalRowsRulesTest::rightResults()
 {
     QFETCH(QString, operation);
     QFETCH(QString, first);
@@ -247,7 +230,7 @@ void DecimalRowsTest::rightResults()
     QCOMPARE(result, readSingleAnswer(shown));
 }
 
-void DecimalRowsTest::marksOneBox_data()
+void DecimalRowsRulesTest::marksOneBox_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<float>("first");
@@ -278,7 +261,7 @@ void DecimalRowsTest::marksOneBox_data()
     QTest::newRow("beyond double range") << "add" << a << b << "9e999" << false;
 }
 
-void DecimalRowsTest::marksOneBox()
+void DecimalRowsRulesTest::marksOneBox()
 {
     QFETCH(QString, operation);
     QFETCH(float, first);
@@ -300,7 +283,7 @@ void DecimalRowsTest::marksOneBox()
     QCOMPARE(g.corrections[11], numberText(p.results[11]));
 }
 
-void DecimalRowsTest::gradingWorksOutTheResultsByItsOperation()
+void DecimalRowsRulesTest::gradingWorksOutTheResultsByItsOperation()
 {
     ProblemSet p;
     std::array<QString, problemCount> entries;
@@ -308,7 +291,7 @@ void DecimalRowsTest::gradingWorksOutTheResultsByItsOperation()
         const int n = static_cast<int>(i);
         p.firstOperands[i] = operand(600 + n, 100);
         p.secondOperands[i] = operand(100 + n, 100);
-        entries[i] = decimalText(700 + 2 * n); // the sums
+        entries[i] = test::hundredthsText(700 + 2 * n); // the sums
     }
     entries[4] = QString();
 
@@ -327,7 +310,7 @@ void DecimalRowsTest::gradingWorksOutTheResultsByItsOperation()
     }
 }
 
-void DecimalRowsTest::sheetBeforeAnyStartHoldsZeros()
+void DecimalRowsRulesTest::sheetBeforeAnyStartHoldsZeros()
 {
     ProblemSet p;
     std::array<QString, problemCount> entries;
@@ -343,5 +326,5 @@ void DecimalRowsTest::sheetBeforeAnyStartHoldsZeros()
     }
 }
 
-QTEST_GUILESS_MAIN(DecimalRowsTest)
-#include "decimal_rows_test.moc"
+QTEST_GUILESS_MAIN(DecimalRowsRulesTest)
+#include "decimal_rows_rules_test.moc"

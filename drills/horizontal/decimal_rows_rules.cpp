@@ -1,4 +1,4 @@
-#include "decimal_rows.h"
+#include "decimal_rows_rules.h"
 
 #include "frame/number_rules.h"
 
