@@ -1,6 +1,6 @@
 #pragma once
 
-#include "multiplication_sheet.h"
+#include "drills/elevator/elevator_multiplication_rules.h"
 
 #include "designs/form12_design.h"
 #include "frame/drill_window.h"
@@ -13,7 +13,7 @@ class Form12 : public DesignedDrillWindow<Form12Design> {
 public:
     struct State {
         FrameState frame;
-        elevator::multiplication::ProblemSet problems;
+        elevator::MultiplicationProblemSet problems;
     };
 
     Form12(State &state, const DrillServices &services, QWidget *parent = nullptr);

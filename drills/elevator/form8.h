@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addition_sheet.h"
+#include "drills/elevator/elevator_addition_rules.h"
 
 #include "designs/form8_design.h"
 #include "frame/drill_window.h"
@@ -14,7 +14,7 @@ class Form8 : public DesignedDrillWindow<Form8Design> {
 public:
     struct State {
         FrameState frame;
-        elevator::addition::ProblemSet problems;
+        elevator::AdditionProblemSet problems;
     };
 
     Form8(State &state, const DrillServices &services, QWidget *parent = nullptr);

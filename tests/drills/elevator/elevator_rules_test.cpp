@@ -1,5 +1,5 @@
-#include "drills/elevator/addition_sheet.h"
-#include "drills/elevator/multiplication_sheet.h"
+#include "drills/elevator/elevator_addition_rules.h"
+#include "drills/elevator/elevator_multiplication_rules.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -120,10 +120,10 @@ void ElevatorRulesTest::additionDrawsBothColumns()
     test::ScriptedRandom random;
     random.queue(leftDraw);
     random.queue(rightDraw);
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.results.fill(-1);
     problems.entries.fill(-1);
-    QVERIFY(elevator::addition::drawRound(problems, random, operation, level));
+    QVERIFY(elevator::drawAdditionRound(problems, random, operation, level));
     QCOMPARE(random.draws, 2);
 
     std::array<float, 15> chain{};
@@ -144,13 +144,13 @@ void ElevatorRulesTest::additionDrawsBothColumns()
 void ElevatorRulesTest::additionKeepsTheTopsOfTheLastSubtraction()
 {
     test::ScriptedRandom random;
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     random.queueWhole(40, 99, 1);
     random.queueWhole(7, 99, 1);
-    elevator::addition::drawRound(problems, random, Operation::Subtract, Level::One);
+    elevator::drawAdditionRound(problems, random, Operation::Subtract, Level::One);
     random.queueWhole(500, 899, 101);
     random.queueWhole(900, 899, 101);
-    elevator::addition::drawRound(problems, random, Operation::Add, Level::Two);
+    elevator::drawAdditionRound(problems, random, Operation::Add, Level::Two);
 
     QCOMPARE(problems.chainNumbers[0], 500.0f);
     QCOMPARE(problems.chainNumbers[7], 900.0f);
@@ -158,7 +158,7 @@ void ElevatorRulesTest::additionKeepsTheTopsOfTheLastSubtraction()
     QCOMPARE(problems.subtractionTops[7], 42.0f);
 
     // Nothing to draw under an operation the sheet does not offer.
-    QVERIFY(!elevator::addition::drawRound(problems, random, Operation::Multiply, Level::One));
+    QVERIFY(!elevator::drawAdditionRound(problems, random, Operation::Multiply, Level::One));
     QCOMPARE(random.draws, 4);
 }
 
@@ -186,16 +186,16 @@ void ElevatorRulesTest::additionColumnTexts()
     QFETCH(QString, start);
     QFETCH(QString, operand);
 
-    elevator::addition::ProblemSet problems;
-    for (const std::size_t slot : elevator::addition::columnSlot) {
+    elevator::AdditionProblemSet problems;
+    for (const std::size_t slot : elevator::additionColumnSlot) {
         problems.chainNumbers[slot] = n;
         if (operation == Operation::Subtract)
             problems.subtractionTops[slot] = 6 * n;
     }
 
-    QCOMPARE(elevator::addition::signText(operation), sign);
+    QCOMPARE(elevator::signText(operation), sign);
     for (const int column : {0, 1}) {
-        const auto shown = elevator::addition::columnTexts(problems, operation, column);
+        const auto shown = elevator::columnTexts(problems, operation, column);
         QCOMPARE(shown.startNumber, start);
         QCOMPARE(shown.operand, operand);
     }
@@ -287,13 +287,13 @@ void ElevatorRulesTest::additionGrading()
     QFETCH(int, points);
     QFETCH(QStringList, corrections);
 
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.chainNumbers[0] = n;
     problems.chainNumbers[7] = nRight;
     problems.subtractionTops[0] = top;
     problems.subtractionTops[7] = topRight;
-    const auto grading = elevator::addition::gradeAnswers(
-        problems, boxes<elevator::addition::answerCount>(answers), operation);
+    const auto grading =
+        elevator::gradeAdditionAnswers(problems, boxes<elevator::additionAnswerCount>(answers), operation);
     QVERIFY(grading);
     QCOMPARE(grading->points, points);
     QCOMPARE(QStringList(grading->corrections.begin(), grading->corrections.end()), corrections);
@@ -326,12 +326,12 @@ void ElevatorRulesTest::additionEntryForms()
     QFETCH(QString, typed);
     QFETCH(bool, right);
 
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.chainNumbers[0] = 6;
     problems.chainNumbers[7] = 6; // no empty box holds a step of this sheet
     std::array<QString, 12> answers;
     answers[0] = typed;
-    const auto grading = elevator::addition::gradeAnswers(problems, answers, Operation::Add);
+    const auto grading = elevator::gradeAdditionAnswers(problems, answers, Operation::Add);
     QVERIFY(grading);
     QCOMPARE(grading->right[0], right);
     QCOMPARE(grading->points, right ? 8 : 0);
@@ -339,14 +339,14 @@ void ElevatorRulesTest::additionEntryForms()
 
 void ElevatorRulesTest::additionGradingStoresEntriesAndResults()
 {
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.chainNumbers[0] = 3;
     problems.chainNumbers[7] = 4;
     std::array<QString, 12> answers;
     answers[1] = QStringLiteral("9");
     answers[2] = QStringLiteral("2.5");
     answers[11] = QStringLiteral("abc");
-    QVERIFY(elevator::addition::gradeAnswers(problems, answers, Operation::Add));
+    QVERIFY(elevator::gradeAdditionAnswers(problems, answers, Operation::Add));
     QCOMPARE(problems.entries[0], 0.0);
     QCOMPARE(problems.entries[1], 9.0);
     QCOMPARE(problems.entries[2], 2.5);
@@ -356,7 +356,7 @@ void ElevatorRulesTest::additionGradingStoresEntriesAndResults()
 
     // An operation the sheet does not offer still reads the boxes, and grades nothing.
     answers[0] = QStringLiteral("77");
-    QVERIFY(!elevator::addition::gradeAnswers(problems, answers, Operation::Divide));
+    QVERIFY(!elevator::gradeAdditionAnswers(problems, answers, Operation::Divide));
     QCOMPARE(problems.entries[0], 77.0);
     QCOMPARE(problems.results[5], 21.0f);
 }
@@ -386,9 +386,9 @@ void ElevatorRulesTest::ladderDraws()
     test::ScriptedRandom random;
     random.queue(nDraw);
     random.queue(mDraw);
-    elevator::multiplication::ProblemSet problems;
+    elevator::MultiplicationProblemSet problems;
     problems.results.fill(-1);
-    QVERIFY(elevator::multiplication::drawRound(problems, random, level));
+    QVERIFY(elevator::drawMultiplicationRound(problems, random, level));
     QCOMPARE(random.draws, 2);
 
     const std::array<float, 17> sheet{n, 2, 3, 4, 5, 6, 7, 362880 * m, 2, 3, 4, 5, 6, 7, 8, 9, m};
@@ -405,15 +405,15 @@ void ElevatorRulesTest::ladderDraws()
 void ElevatorRulesTest::ladderHasNoThirdLevel()
 {
     test::ScriptedRandom random;
-    elevator::multiplication::ProblemSet problems;
+    elevator::MultiplicationProblemSet problems;
     problems.chainNumbers[0] = 4;
-    QVERIFY(!elevator::multiplication::drawRound(problems, random, Level::Three));
+    QVERIFY(!elevator::drawMultiplicationRound(problems, random, Level::Three));
     QCOMPARE(random.draws, 0);
     QCOMPARE(problems.chainNumbers[0], 4.0f);
 
     std::array<QString, 13> answers;
     answers[3] = QStringLiteral("12");
-    QVERIFY(!elevator::multiplication::gradeAnswers(problems, answers, Level::Three));
+    QVERIFY(!elevator::gradeMultiplicationAnswers(problems, answers, Level::Three));
     QCOMPARE(problems.entries[3], 12.0);
 }
 
@@ -463,18 +463,18 @@ void ElevatorRulesTest::ladderGrading()
     QFETCH(int, points);
     QFETCH(QStringList, corrections);
 
-    elevator::multiplication::ProblemSet problems;
+    elevator::MultiplicationProblemSet problems;
     if (n != 0) {
         test::ScriptedRandom random;
         const bool small = n < 10;
         random.queueWhole(static_cast<int>(n), small ? 9 : 89, small ? 1 : 10);
         random.queueWhole(static_cast<int>(m), small ? 9 : 16, small ? 1 : 10);
-        QVERIFY(elevator::multiplication::drawRound(problems, random, small ? Level::One : Level::Two));
+        QVERIFY(elevator::drawMultiplicationRound(problems, random, small ? Level::One : Level::Two));
     }
     // The level read at grading does not change what is graded.
     for (const Level level : {Level::One, Level::Two}) {
-        const auto grading = elevator::multiplication::gradeAnswers(
-            problems, boxes<elevator::multiplication::answerCount>(answers), level);
+        const auto grading = elevator::gradeMultiplicationAnswers(
+            problems, boxes<elevator::multiplicationAnswerCount>(answers), level);
         QVERIFY(grading);
         QCOMPARE(grading->points, points);
         QCOMPARE(QStringList(grading->corrections.begin(), grading->corrections.end()), corrections);
@@ -504,12 +504,12 @@ void ElevatorRulesTest::ladderEntryForms()
     test::ScriptedRandom random;
     random.queueWhole(98, 89, 10);
     random.queueWhole(25, 16, 10);
-    elevator::multiplication::ProblemSet problems;
-    QVERIFY(elevator::multiplication::drawRound(problems, random, Level::Two));
-    QCOMPARE(problems.chainNumbers[elevator::multiplication::dividendSlot], 9072000.0f);
+    elevator::MultiplicationProblemSet problems;
+    QVERIFY(elevator::drawMultiplicationRound(problems, random, Level::Two));
+    QCOMPARE(problems.chainNumbers[elevator::dividendSlot], 9072000.0f);
     std::array<QString, 13> answers;
     answers[6] = typed;
-    const auto grading = elevator::multiplication::gradeAnswers(problems, answers, Level::Two);
+    const auto grading = elevator::gradeMultiplicationAnswers(problems, answers, Level::Two);
     QVERIFY(grading);
     QCOMPARE(grading->right[6], right);
     QCOMPARE(grading->points, right ? 7 : 0);
