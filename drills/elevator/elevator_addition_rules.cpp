@@ -61,37 +61,34 @@ ColumnTexts columnTexts(const AdditionProblemSet &problems, Operation operation,
     return {numberText(start), numberText(n)};
 }
 
-std::optional<Grading<additionAnswerCount>>
+std::optional<Marks<additionAnswerCount>>
 gradeAdditionAnswers(AdditionProblemSet &problems, const std::array<QString, additionAnswerCount> &answers,
                      Operation operation)
 {
-    for (std::size_t i = 0; i < additionAnswerCount; ++i)
-        problems.entries[i] = readAnswer(answers[i]);
+    readEntries(answers, problems.entries);
     if (!addsOrSubtracts(operation))
         return std::nullopt;
 
     const bool subtract = operation == Operation::Subtract;
-    Grading<additionAnswerCount> grading;
+    std::array<AnswerBox, additionAnswerCount> boxes;
     for (std::size_t column = 0; column < 2; ++column) {
         const std::size_t slot = additionColumnSlot[column];
         const float n = problems.chainNumbers[slot];
         float previous = subtract ? problems.subtractionTops[slot] : n;
         for (std::size_t k = 0; k < 6; ++k) {
             const std::size_t i = 6 * column + k;
-            const float expected = stepFrom(previous, n, operation);
-            problems.results[i] = expected;
-            grading.right[i] = holdsExpected(problems.entries[i], expected);
+            const float value = stepFrom(previous, n, operation);
+            problems.results[i] = value;
             const bool foot = k == 5;
+            boxes[i] = {value, foot ? 10 : 8};
             // Counting down, the foot is 0, which an empty box already reads
             // as: it counts only once the step above it is right too.
-            const bool earns = grading.right[i] && (!foot || !subtract || grading.right[i - 1]);
-            if (earns)
-                grading.points = static_cast<std::int16_t>(grading.points + (foot ? 10 : 8));
-            grading.corrections[i] = numberText(expected);
-            previous = expected;
+            if (foot && subtract)
+                boxes[i].countsWith = i - 1;
+            previous = value;
         }
     }
-    return grading;
+    return markEntries(problems.entries, boxes);
 }
 
 } // namespace kivora::elevator

@@ -56,7 +56,7 @@ ColumnTexts columnTexts(const AdditionProblemSet &problems, Operation operation,
 // foot of each column 10; under Subtract the foot, which is 0, counts only
 // together with the step above it. Nothing is graded under an operation
 // other than Add or Subtract.
-std::optional<Grading<additionAnswerCount>>
+std::optional<Marks<additionAnswerCount>>
 gradeAdditionAnswers(AdditionProblemSet &problems, const std::array<QString, additionAnswerCount> &answers,
                      Operation operation);
 

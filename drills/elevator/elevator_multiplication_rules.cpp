@@ -52,29 +52,24 @@ bool drawMultiplicationRound(MultiplicationProblemSet &problems, RandomSource &r
     return true;
 }
 
-std::optional<Grading<multiplicationAnswerCount>>
+std::optional<Marks<multiplicationAnswerCount>>
 gradeMultiplicationAnswers(MultiplicationProblemSet &problems,
                            const std::array<QString, multiplicationAnswerCount> &answers, Level level)
 {
-    for (std::size_t i = 0; i < multiplicationAnswerCount; ++i)
-        problems.entries[i] = readAnswer(answers[i]);
+    readEntries(answers, problems.entries);
     if (!multiplicationDraws(level))
         return std::nullopt;
 
-    Grading<multiplicationAnswerCount> grading;
     auto &results = problems.results;
     const auto &numbers = problems.chainNumbers;
     for (std::size_t k = 0; k < 6; ++k)
         results[k] = product(k == 0 ? numbers[0] : results[k - 1], numbers[k + 1]);
-    for (std::size_t k = 0; k < multiplicationAnswerCount; ++k) {
-        grading.right[k] = holdsExpected(problems.entries[k], results[k]);
-        if (grading.right[k]) {
-            const int points = k < 5 ? 8 : k == 5 ? 10 : k < 12 ? 7 : 8;
-            grading.points = static_cast<std::int16_t>(grading.points + points);
-        }
-        grading.corrections[k] = numberText(results[k]);
-    }
-    return grading;
+    // The chain's steps are worth 8 and its foot 10, the ladder's quotients 7
+    // and its last one 8.
+    std::array<AnswerBox, multiplicationAnswerCount> boxes;
+    for (std::size_t k = 0; k < multiplicationAnswerCount; ++k)
+        boxes[k] = {results[k], k < 5 ? 8 : k == 5 ? 10 : k < 12 ? 7 : 8};
+    return markEntries(problems.entries, boxes);
 }
 
 } // namespace kivora::elevator

@@ -49,7 +49,7 @@ bool drawMultiplicationRound(MultiplicationProblemSet &problems, RandomSource &r
 // start number and grades every box against its own value: the chain's steps
 // earn 8 points and its foot 10, the ladder's quotients 7 and its last one 8.
 // Nothing is graded at a level the sheet does not have.
-std::optional<Grading<multiplicationAnswerCount>>
+std::optional<Marks<multiplicationAnswerCount>>
 gradeMultiplicationAnswers(MultiplicationProblemSet &problems,
                            const std::array<QString, multiplicationAnswerCount> &answers, Level level);
 

@@ -34,8 +34,7 @@ std::int16_t Form12::gradeProblems()
     const auto grading = gradeMultiplicationAnswers(m_state.problems, answers, selectedLevel());
     if (!grading)
         return 0;
-    for (std::size_t i = 0; i < multiplicationAnswerCount; ++i)
-        m_ui.Label9[i]->setText(grading->corrections[i]);
+    showCorrections(m_ui.Label9, *grading);
     return grading->points;
 }
 

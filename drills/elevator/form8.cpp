@@ -45,8 +45,7 @@ std::int16_t Form8::gradeProblems()
     const auto grading = gradeAdditionAnswers(m_state.problems, answers, selectedOperation());
     if (!grading)
         return 0;
-    for (std::size_t i = 0; i < additionAnswerCount; ++i)
-        m_ui.Label9[i]->setText(grading->corrections[i]);
+    showCorrections(m_ui.Label9, *grading);
     return grading->points;
 }
 

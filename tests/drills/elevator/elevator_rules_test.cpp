@@ -1,5 +1,6 @@
 #include "drills/elevator/elevator_addition_rules.h"
 #include "drills/elevator/elevator_multiplication_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -39,6 +40,16 @@ QList<double> additionColumn(double n, bool subtract, double top)
         value = subtract ? value - n : value + n;
         out << value;
     }
+    return out;
+}
+
+// The red texts of a grading box by box; a box left without one shows as
+// "(none)", which no expected number text equals.
+template <std::size_t N> QStringList correctionTexts(const Marks<N> &marks)
+{
+    QStringList out;
+    for (const std::optional<QString> &correction : marks.corrections)
+        out << correction.value_or(QStringLiteral("(none)"));
     return out;
 }
 
@@ -292,11 +303,11 @@ void ElevatorRulesTest::additionGrading()
     problems.chainNumbers[7] = nRight;
     problems.subtractionTops[0] = top;
     problems.subtractionTops[7] = topRight;
-    const auto grading =
+    const auto marks =
         elevator::gradeAdditionAnswers(problems, boxes<elevator::additionAnswerCount>(answers), operation);
-    QVERIFY(grading);
-    QCOMPARE(grading->points, points);
-    QCOMPARE(QStringList(grading->corrections.begin(), grading->corrections.end()), corrections);
+    QVERIFY(marks);
+    QCOMPARE(marks->points, points);
+    QCOMPARE(correctionTexts(*marks), corrections);
     for (std::size_t i = 0; i < 12; ++i)
         QCOMPARE(problems.results[i], corrections[qsizetype(i)].toFloat());
 }
@@ -331,10 +342,10 @@ void ElevatorRulesTest::additionEntryForms()
     problems.chainNumbers[7] = 6; // no empty box holds a step of this sheet
     std::array<QString, 12> answers;
     answers[0] = typed;
-    const auto grading = elevator::gradeAdditionAnswers(problems, answers, Operation::Add);
-    QVERIFY(grading);
-    QCOMPARE(grading->right[0], right);
-    QCOMPARE(grading->points, right ? 8 : 0);
+    const auto marks = elevator::gradeAdditionAnswers(problems, answers, Operation::Add);
+    QVERIFY(marks);
+    QCOMPARE(marks->right[0], right);
+    QCOMPARE(marks->points, right ? 8 : 0);
 }
 
 void ElevatorRulesTest::additionGradingStoresEntriesAndResults()
@@ -473,11 +484,11 @@ void ElevatorRulesTest::ladderGrading()
     }
     // The level read at grading does not change what is graded.
     for (const Level level : {Level::One, Level::Two}) {
-        const auto grading = elevator::gradeMultiplicationAnswers(
+        const auto marks = elevator::gradeMultiplicationAnswers(
             problems, boxes<elevator::multiplicationAnswerCount>(answers), level);
-        QVERIFY(grading);
-        QCOMPARE(grading->points, points);
-        QCOMPARE(QStringList(grading->corrections.begin(), grading->corrections.end()), corrections);
+        QVERIFY(marks);
+        QCOMPARE(marks->points, points);
+        QCOMPARE(correctionTexts(*marks), corrections);
     }
 }
 
@@ -509,11 +520,11 @@ void ElevatorRulesTest::ladderEntryForms()
     QCOMPARE(problems.chainNumbers[elevator::dividendSlot], 9072000.0f);
     std::array<QString, 13> answers;
     answers[6] = typed;
-    const auto grading = elevator::gradeMultiplicationAnswers(problems, answers, Level::Two);
-    QVERIFY(grading);
-    QCOMPARE(grading->right[6], right);
-    QCOMPARE(grading->points, right ? 7 : 0);
-    QCOMPARE(grading->corrections[6], QStringLiteral("4536000"));
+    const auto marks = elevator::gradeMultiplicationAnswers(problems, answers, Level::Two);
+    QVERIFY(marks);
+    QCOMPARE(marks->right[6], right);
+    QCOMPARE(marks->points, right ? 7 : 0);
+    QCOMPARE(marks->corrections[6], QStringLiteral("4536000"));
 }
 
 QTEST_GUILESS_MAIN(ElevatorRulesTest)
