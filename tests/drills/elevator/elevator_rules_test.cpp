@@ -5,29 +5,16 @@
 
 #include <QTest>
 
-#include <cmath>
-#include <limits>
-
 using namespace kivora;
+using kivora::test::justBelowOne;
 
 namespace {
-
-// The largest single below 1: a draw at the top of its range.
-const float topDraw = std::nextafter(1.0f, 0.0f);
 
 template <std::size_t N> std::array<QString, N> boxes(const QStringList &texts)
 {
     std::array<QString, N> out;
     for (qsizetype i = 0; i < texts.size() && i < qsizetype(N); ++i)
         out[static_cast<std::size_t>(i)] = texts[i];
-    return out;
-}
-
-QStringList numbers(std::initializer_list<double> values)
-{
-    QStringList out;
-    for (double v : values)
-        out << QString::number(v, 'f', 0);
     return out;
 }
 
@@ -67,10 +54,15 @@ Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Level)
 
 // The rules of both elevator sheets without a window: the draws of a start in
-// their order and ranges, and the grading of the typed boxes.
+// their order and ranges, the marking that both gradings share, and the
+// grading of the typed boxes.
 class ElevatorRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void readingKeepsTheSlotsBeyondTheBoxes();
+    void marking_data();
+    void marking();
+
     void additionDrawsBothColumns_data();
     void additionDrawsBothColumns();
     void additionKeepsTheTopsOfTheLastSubtraction();
@@ -90,6 +82,77 @@ private slots:
     void ladderEntryForms_data();
     void ladderEntryForms();
 };
+
+void ElevatorRulesTest::readingKeepsTheSlotsBeyondTheBoxes()
+{
+    std::array<double, 5> entries;
+    entries.fill(-1);
+    elevator::readEntries(std::array<QString, 3>{QStringLiteral("12"), QString(), QStringLiteral("1.5E1")},
+                          entries);
+    QCOMPARE(entries, (std::array<double, 5>{12, 0, 15, -1, -1}));
+}
+
+void ElevatorRulesTest::marking_data()
+{
+    // Three boxes worth 8, 8 and 10; box `leaning` counts with box `countsWith`.
+    QTest::addColumn<QList<double>>("entries");
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<int>("leaning"); // -1: every box counts on its own
+    QTest::addColumn<int>("countsWith");
+    QTest::addColumn<QList<bool>>("right");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QStringList>("corrections");
+
+    const QList<float> values{3, 6, 0};
+    const QStringList shown{"3", "6", "0"};
+    QTest::newRow("every box right") << QList<double>{3, 6, 0} << values << -1 << -1
+                                     << QList<bool>{true, true, true} << 26 << shown;
+    QTest::newRow("every box wrong") << QList<double>{4, 7, 1} << values << -1 << -1
+                                     << QList<bool>{false, false, false} << 0 << shown;
+    QTest::newRow("a box on its own earns without the others")
+        << QList<double>{4, 7, 0} << values << -1 << -1 << QList<bool>{false, false, true} << 10 << shown;
+    QTest::newRow("right with the box it counts with")
+        << QList<double>{3, 6, 0} << values << 2 << 1 << QList<bool>{true, true, true} << 26 << shown;
+    QTest::newRow("right, but the box it counts with is wrong")
+        << QList<double>{3, 5, 0} << values << 2 << 1 << QList<bool>{true, false, true} << 8 << shown;
+    QTest::newRow("wrong, with the box it counts with right")
+        << QList<double>{3, 6, 2} << values << 2 << 1 << QList<bool>{true, true, false} << 16 << shown;
+    QTest::newRow("counting with a right box further down")
+        << QList<double>{3, 6, 0} << values << 0 << 2 << QList<bool>{true, true, true} << 26 << shown;
+    QTest::newRow("counting with a wrong box further down")
+        << QList<double>{3, 6, 1} << values << 0 << 2 << QList<bool>{true, true, false} << 8 << shown;
+    QTest::newRow("a hair off a whole number is wrong")
+        << QList<double>{3.0000001, 6, 0} << values << -1 << -1 << QList<bool>{false, true, true} << 18
+        << shown;
+    QTest::newRow("negative and seven-digit values in full")
+        << QList<double>{-5, 5459994, 0} << QList<float>{-5, 5459994, 0} << -1 << -1
+        << QList<bool>{true, true, true} << 26 << QStringList{"-5", "5459994", "0"};
+}
+
+void ElevatorRulesTest::marking()
+{
+    QFETCH(QList<double>, entries);
+    QFETCH(QList<float>, values);
+    QFETCH(int, leaning);
+    QFETCH(int, countsWith);
+    QFETCH(QList<bool>, right);
+    QFETCH(int, points);
+    QFETCH(QStringList, corrections);
+
+    std::array<double, 3> entered{};
+    std::array<elevator::AnswerBox, 3> boxes;
+    for (std::size_t i = 0; i < 3; ++i) {
+        entered[i] = entries[qsizetype(i)];
+        boxes[i] = {values[qsizetype(i)], i == 2 ? 10 : 8};
+    }
+    if (leaning >= 0)
+        boxes[static_cast<std::size_t>(leaning)].countsWith = static_cast<std::size_t>(countsWith);
+
+    const Marks<3> marks = elevator::markEntries(entered, boxes);
+    QCOMPARE(QList<bool>(marks.right.begin(), marks.right.end()), right);
+    QCOMPARE(marks.points, points);
+    QCOMPARE(correctionTexts(marks), corrections);
+}
 
 void ElevatorRulesTest::additionDrawsBothColumns_data()
 {
@@ -112,9 +175,9 @@ void ElevatorRulesTest::additionDrawsBothColumns_data()
         const char *opName = op == Operation::Add ? "add" : "subtract";
         for (const auto &l : levels) {
             QTest::addRow("%s %s, lowest left", opName, l.name)
-                << op << l.level << 0.0f << topDraw << l.lowest << l.highest;
+                << op << l.level << 0.0f << justBelowOne << l.lowest << l.highest;
             QTest::addRow("%s %s, highest left", opName, l.name)
-                << op << l.level << topDraw << 0.0f << l.highest << l.lowest;
+                << op << l.level << justBelowOne << 0.0f << l.highest << l.lowest;
         }
     }
 }
@@ -380,10 +443,10 @@ void ElevatorRulesTest::ladderDraws_data()
     QTest::addColumn<float>("n");
     QTest::addColumn<float>("m");
 
-    QTest::newRow("level 1, lowest n, highest m") << Level::One << 0.0f << topDraw << 1.0f << 9.0f;
-    QTest::newRow("level 1, highest n, lowest m") << Level::One << topDraw << 0.0f << 9.0f << 1.0f;
-    QTest::newRow("level 2, lowest n, highest m") << Level::Two << 0.0f << topDraw << 10.0f << 25.0f;
-    QTest::newRow("level 2, highest n, lowest m") << Level::Two << topDraw << 0.0f << 98.0f << 10.0f;
+    QTest::newRow("level 1, lowest n, highest m") << Level::One << 0.0f << justBelowOne << 1.0f << 9.0f;
+    QTest::newRow("level 1, highest n, lowest m") << Level::One << justBelowOne << 0.0f << 9.0f << 1.0f;
+    QTest::newRow("level 2, lowest n, highest m") << Level::Two << 0.0f << justBelowOne << 10.0f << 25.0f;
+    QTest::newRow("level 2, highest n, lowest m") << Level::Two << justBelowOne << 0.0f << 98.0f << 10.0f;
 }
 
 void ElevatorRulesTest::ladderDraws()
@@ -437,8 +500,8 @@ void ElevatorRulesTest::ladderGrading_data()
     QTest::addColumn<QStringList>("corrections");
 
     auto sheet = [](double n, double m) {
-        return numbers({2 * n, 6 * n, 24 * n, 120 * n, 720 * n, 5040 * n, 181440 * m, 60480 * m, 15120 * m,
-                        3024 * m, 504 * m, 72 * m, 9 * m});
+        return texts({2 * n, 6 * n, 24 * n, 120 * n, 720 * n, 5040 * n, 181440 * m, 60480 * m, 15120 * m,
+                      3024 * m, 504 * m, 72 * m, 9 * m});
     };
     const QStringList small = sheet(3, 2);
     const QStringList largest = sheet(98, 25);
