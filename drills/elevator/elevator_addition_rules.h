@@ -34,6 +34,7 @@ struct AdditionProblemSet {
     std::array<double, 15> entries{};
 };
 
+// How n is drawn for either column at a level.
 DrawRule additionDraw(Level level);
 
 // Draws n for the left column and then n' for the right one with the level's

@@ -1,7 +1,5 @@
 #include "elevator_multiplication_rules.h"
 
-#include "frame/number_rules.h"
-
 namespace kivora::elevator {
 
 namespace {
