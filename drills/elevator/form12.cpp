@@ -4,39 +4,24 @@
 
 namespace kivora {
 
-using namespace elevator::multiplication;
+using namespace elevator;
 
 Form12::Form12(State &state, const DrillServices &services, QWidget *parent)
-    : DesignedDrillWindow(DrillForm::Form12, state.frame, services, parent), m_state(state)
+    : ElevatorSheet(DrillForm::Form12, state, services, parent)
 {
 }
 
-void Form12::startProblems()
+void Form12::poseRound()
 {
-    for (Label *number : m_ui.Label1)
-        number->setText(QString());
-    for (std::size_t i = 0; i < answerCount; ++i) {
-        m_ui.Text1[i]->setText(QString());
-        m_ui.Label9[i]->setText(QString());
-    }
-
-    if (!drawRound(m_state.problems, random(), selectedLevel()))
+    if (!drawMultiplicationRound(problems(), random(), selectedLevel()))
         return;
     for (std::size_t i = 0; i < m_ui.Label1.size(); ++i)
-        m_ui.Label1[i]->setText(numberText(m_state.problems.chainNumbers[i]));
+        m_ui.Label1[i]->setText(numberText(problems().chainNumbers[i]));
 }
 
-std::int16_t Form12::gradeProblems()
+std::optional<Marks<Form12::answerCount>> Form12::markAnswers(const Answers &answers)
 {
-    std::array<QString, answerCount> answers;
-    for (std::size_t i = 0; i < answerCount; ++i)
-        answers[i] = m_ui.Text1[i]->text();
-    const auto grading = gradeAnswers(m_state.problems, answers, selectedLevel());
-    if (!grading)
-        return 0;
-    for (std::size_t i = 0; i < answerCount; ++i)
-        m_ui.Label9[i]->setText(grading->corrections[i]);
-    return grading->points;
+    return gradeMultiplicationAnswers(problems(), answers, selectedLevel());
 }
 
 } // namespace kivora

@@ -1,29 +1,21 @@
 #pragma once
 
-#include "multiplication_sheet.h"
+#include "drills/elevator/elevator_multiplication_rules.h"
+#include "drills/elevator/elevator_sheet.h"
 
 #include "designs/form12_design.h"
-#include "frame/drill_window.h"
 
 namespace kivora {
 
 // The elevator of multiplication beside a ladder of short divisions.
-class Form12 : public DesignedDrillWindow<Form12Design> {
+class Form12 : public ElevatorSheet<Form12Design, elevator::MultiplicationProblemSet> {
     Q_OBJECT
 public:
-    struct State {
-        FrameState frame;
-        elevator::multiplication::ProblemSet problems;
-    };
-
     Form12(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
 protected:
-    void startProblems() override;
-    std::int16_t gradeProblems() override;
-
-private:
-    State &m_state;
+    void poseRound() override;
+    std::optional<Marks<answerCount>> markAnswers(const Answers &answers) override;
 };
 
 } // namespace kivora

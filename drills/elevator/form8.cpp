@@ -1,53 +1,36 @@
 #include "form8.h"
 
-#include "frame/number_rules.h"
-
 namespace kivora {
 
-using namespace elevator::addition;
+using namespace elevator;
 
 Form8::Form8(State &state, const DrillServices &services, QWidget *parent)
-    : DesignedDrillWindow(DrillForm::Form8, state.frame, services, parent), m_state(state)
+    : ElevatorSheet(DrillForm::Form8, state, services, parent)
 {
 }
 
-void Form8::startProblems()
+void Form8::poseRound()
 {
-    for (Label *number : m_ui.Label1)
-        number->setText(QString());
-    for (std::size_t i = 0; i < answerCount; ++i) {
-        m_ui.Text1[i]->setText(QString());
-        m_ui.Label9[i]->setText(QString());
-    }
-
     const Operation operation = selectedOperation();
-    if (!drawRound(m_state.problems, random(), operation, selectedLevel()))
+    if (!drawAdditionRound(problems(), random(), operation, selectedLevel()))
         return;
     const QString sign = signText(operation);
     for (Label *signLabel : m_ui.Label2)
         signLabel->setText(sign);
     for (std::size_t column = 0; column < 2; ++column) {
-        const ColumnTexts texts = columnTexts(m_state.problems, operation, static_cast<int>(column));
-        const std::size_t top = columnSlot[column];
+        const ColumnTexts texts = columnTexts(problems(), operation, static_cast<int>(column));
+        const std::size_t top = additionColumnSlot[column];
         m_ui.Label1[top]->setText(texts.startNumber);
         for (std::size_t k = 1; k <= 6; ++k)
             m_ui.Label1[top + k]->setText(texts.operand);
     }
 }
 
-std::int16_t Form8::gradeProblems()
+std::optional<Marks<Form8::answerCount>> Form8::markAnswers(const Answers &answers)
 {
-    std::array<QString, answerCount> answers;
-    for (std::size_t i = 0; i < answerCount; ++i)
-        answers[i] = m_ui.Text1[i]->text();
     // The operation is read again here: a sheet started as subtraction and
     // graded as addition is graded as addition of the same numbers.
-    const auto grading = gradeAnswers(m_state.problems, answers, selectedOperation());
-    if (!grading)
-        return 0;
-    for (std::size_t i = 0; i < answerCount; ++i)
-        m_ui.Label9[i]->setText(grading->corrections[i]);
-    return grading->points;
+    return gradeAdditionAnswers(problems(), answers, selectedOperation());
 }
 
 } // namespace kivora

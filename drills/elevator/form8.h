@@ -1,30 +1,22 @@
 #pragma once
 
-#include "addition_sheet.h"
+#include "drills/elevator/elevator_addition_rules.h"
+#include "drills/elevator/elevator_sheet.h"
 
 #include "designs/form8_design.h"
-#include "frame/drill_window.h"
 
 namespace kivora {
 
 // The elevator of repeated addition and subtraction: two columns worked from
 // the top down, each step adding or taking away the same number once more.
-class Form8 : public DesignedDrillWindow<Form8Design> {
+class Form8 : public ElevatorSheet<Form8Design, elevator::AdditionProblemSet> {
     Q_OBJECT
 public:
-    struct State {
-        FrameState frame;
-        elevator::addition::ProblemSet problems;
-    };
-
     Form8(State &state, const DrillServices &services, QWidget *parent = nullptr);
 
 protected:
-    void startProblems() override;
-    std::int16_t gradeProblems() override;
-
-private:
-    State &m_state;
+    void poseRound() override;
+    std::optional<Marks<answerCount>> markAnswers(const Answers &answers) override;
 };
 
 } // namespace kivora

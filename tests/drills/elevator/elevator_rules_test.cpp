@@ -1,32 +1,20 @@
-#include "drills/elevator/addition_sheet.h"
-#include "drills/elevator/multiplication_sheet.h"
+#include "drills/elevator/elevator_addition_rules.h"
+#include "drills/elevator/elevator_multiplication_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
-#include <cmath>
-#include <limits>
-
 using namespace kivora;
+using kivora::test::justBelowOne;
 
 namespace {
-
-// The largest single below 1: a draw at the top of its range.
-const float topDraw = std::nextafter(1.0f, 0.0f);
 
 template <std::size_t N> std::array<QString, N> boxes(const QStringList &texts)
 {
     std::array<QString, N> out;
     for (qsizetype i = 0; i < texts.size() && i < qsizetype(N); ++i)
         out[static_cast<std::size_t>(i)] = texts[i];
-    return out;
-}
-
-QStringList numbers(std::initializer_list<double> values)
-{
-    QStringList out;
-    for (double v : values)
-        out << QString::number(v, 'f', 0);
     return out;
 }
 
@@ -39,6 +27,16 @@ QList<double> additionColumn(double n, bool subtract, double top)
         value = subtract ? value - n : value + n;
         out << value;
     }
+    return out;
+}
+
+// The red texts of a grading box by box; a box left without one shows as
+// "(none)", which no expected number text equals.
+template <std::size_t N> QStringList correctionTexts(const Marks<N> &marks)
+{
+    QStringList out;
+    for (const std::optional<QString> &correction : marks.corrections)
+        out << correction.value_or(QStringLiteral("(none)"));
     return out;
 }
 
@@ -56,10 +54,15 @@ Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Level)
 
 // The rules of both elevator sheets without a window: the draws of a start in
-// their order and ranges, and the grading of the typed boxes.
+// their order and ranges, the marking that both gradings share, and the
+// grading of the typed boxes.
 class ElevatorRulesTest : public QObject {
     Q_OBJECT
 private slots:
+    void readingKeepsTheSlotsBeyondTheBoxes();
+    void marking_data();
+    void marking();
+
     void additionDrawsBothColumns_data();
     void additionDrawsBothColumns();
     void additionKeepsTheTopsOfTheLastSubtraction();
@@ -79,6 +82,77 @@ private slots:
     void ladderEntryForms_data();
     void ladderEntryForms();
 };
+
+void ElevatorRulesTest::readingKeepsTheSlotsBeyondTheBoxes()
+{
+    std::array<double, 5> entries;
+    entries.fill(-1);
+    elevator::readEntries(std::array<QString, 3>{QStringLiteral("12"), QString(), QStringLiteral("1.5E1")},
+                          entries);
+    QCOMPARE(entries, (std::array<double, 5>{12, 0, 15, -1, -1}));
+}
+
+void ElevatorRulesTest::marking_data()
+{
+    // Three boxes worth 8, 8 and 10; box `leaning` counts with box `countsWith`.
+    QTest::addColumn<QList<double>>("entries");
+    QTest::addColumn<QList<float>>("values");
+    QTest::addColumn<int>("leaning"); // -1: every box counts on its own
+    QTest::addColumn<int>("countsWith");
+    QTest::addColumn<QList<bool>>("right");
+    QTest::addColumn<int>("points");
+    QTest::addColumn<QStringList>("corrections");
+
+    const QList<float> values{3, 6, 0};
+    const QStringList shown{"3", "6", "0"};
+    QTest::newRow("every box right") << QList<double>{3, 6, 0} << values << -1 << -1
+                                     << QList<bool>{true, true, true} << 26 << shown;
+    QTest::newRow("every box wrong") << QList<double>{4, 7, 1} << values << -1 << -1
+                                     << QList<bool>{false, false, false} << 0 << shown;
+    QTest::newRow("a box on its own earns without the others")
+        << QList<double>{4, 7, 0} << values << -1 << -1 << QList<bool>{false, false, true} << 10 << shown;
+    QTest::newRow("right with the box it counts with")
+        << QList<double>{3, 6, 0} << values << 2 << 1 << QList<bool>{true, true, true} << 26 << shown;
+    QTest::newRow("right, but the box it counts with is wrong")
+        << QList<double>{3, 5, 0} << values << 2 << 1 << QList<bool>{true, false, true} << 8 << shown;
+    QTest::newRow("wrong, with the box it counts with right")
+        << QList<double>{3, 6, 2} << values << 2 << 1 << QList<bool>{true, true, false} << 16 << shown;
+    QTest::newRow("counting with a right box further down")
+        << QList<double>{3, 6, 0} << values << 0 << 2 << QList<bool>{true, true, true} << 26 << shown;
+    QTest::newRow("counting with a wrong box further down")
+        << QList<double>{3, 6, 1} << values << 0 << 2 << QList<bool>{true, true, false} << 8 << shown;
+    QTest::newRow("a hair off a whole number is wrong")
+        << QList<double>{3.0000001, 6, 0} << values << -1 << -1 << QList<bool>{false, true, true} << 18
+        << shown;
+    QTest::newRow("negative and seven-digit values in full")
+        << QList<double>{-5, 5459994, 0} << QList<float>{-5, 5459994, 0} << -1 << -1
+        << QList<bool>{true, true, true} << 26 << QStringList{"-5", "5459994", "0"};
+}
+
+void ElevatorRulesTest::marking()
+{
+    QFETCH(QList<double>, entries);
+    QFETCH(QList<float>, values);
+    QFETCH(int, leaning);
+    QFETCH(int, countsWith);
+    QFETCH(QList<bool>, right);
+    QFETCH(int, points);
+    QFETCH(QStringList, corrections);
+
+    std::array<double, 3> entered{};
+    std::array<elevator::AnswerBox, 3> boxes;
+    for (std::size_t i = 0; i < 3; ++i) {
+        entered[i] = entries[qsizetype(i)];
+        boxes[i] = {values[qsizetype(i)], i == 2 ? 10 : 8};
+    }
+    if (leaning >= 0)
+        boxes[static_cast<std::size_t>(leaning)].countsWith = static_cast<std::size_t>(countsWith);
+
+    const Marks<3> marks = elevator::markEntries(entered, boxes);
+    QCOMPARE(QList<bool>(marks.right.begin(), marks.right.end()), right);
+    QCOMPARE(marks.points, points);
+    QCOMPARE(correctionTexts(marks), corrections);
+}
 
 void ElevatorRulesTest::additionDrawsBothColumns_data()
 {
@@ -101,9 +175,9 @@ void ElevatorRulesTest::additionDrawsBothColumns_data()
         const char *opName = op == Operation::Add ? "add" : "subtract";
         for (const auto &l : levels) {
             QTest::addRow("%s %s, lowest left", opName, l.name)
-                << op << l.level << 0.0f << topDraw << l.lowest << l.highest;
+                << op << l.level << 0.0f << justBelowOne << l.lowest << l.highest;
             QTest::addRow("%s %s, highest left", opName, l.name)
-                << op << l.level << topDraw << 0.0f << l.highest << l.lowest;
+                << op << l.level << justBelowOne << 0.0f << l.highest << l.lowest;
         }
     }
 }
@@ -120,10 +194,10 @@ void ElevatorRulesTest::additionDrawsBothColumns()
     test::ScriptedRandom random;
     random.queue(leftDraw);
     random.queue(rightDraw);
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.results.fill(-1);
     problems.entries.fill(-1);
-    QVERIFY(elevator::addition::drawRound(problems, random, operation, level));
+    QVERIFY(elevator::drawAdditionRound(problems, random, operation, level));
     QCOMPARE(random.draws, 2);
 
     std::array<float, 15> chain{};
@@ -144,13 +218,13 @@ void ElevatorRulesTest::additionDrawsBothColumns()
 void ElevatorRulesTest::additionKeepsTheTopsOfTheLastSubtraction()
 {
     test::ScriptedRandom random;
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     random.queueWhole(40, 99, 1);
     random.queueWhole(7, 99, 1);
-    elevator::addition::drawRound(problems, random, Operation::Subtract, Level::One);
+    elevator::drawAdditionRound(problems, random, Operation::Subtract, Level::One);
     random.queueWhole(500, 899, 101);
     random.queueWhole(900, 899, 101);
-    elevator::addition::drawRound(problems, random, Operation::Add, Level::Two);
+    elevator::drawAdditionRound(problems, random, Operation::Add, Level::Two);
 
     QCOMPARE(problems.chainNumbers[0], 500.0f);
     QCOMPARE(problems.chainNumbers[7], 900.0f);
@@ -158,7 +232,7 @@ void ElevatorRulesTest::additionKeepsTheTopsOfTheLastSubtraction()
     QCOMPARE(problems.subtractionTops[7], 42.0f);
 
     // Nothing to draw under an operation the sheet does not offer.
-    QVERIFY(!elevator::addition::drawRound(problems, random, Operation::Multiply, Level::One));
+    QVERIFY(!elevator::drawAdditionRound(problems, random, Operation::Multiply, Level::One));
     QCOMPARE(random.draws, 4);
 }
 
@@ -186,16 +260,16 @@ void ElevatorRulesTest::additionColumnTexts()
     QFETCH(QString, start);
     QFETCH(QString, operand);
 
-    elevator::addition::ProblemSet problems;
-    for (const std::size_t slot : elevator::addition::columnSlot) {
+    elevator::AdditionProblemSet problems;
+    for (const std::size_t slot : elevator::additionColumnSlot) {
         problems.chainNumbers[slot] = n;
         if (operation == Operation::Subtract)
             problems.subtractionTops[slot] = 6 * n;
     }
 
-    QCOMPARE(elevator::addition::signText(operation), sign);
+    QCOMPARE(elevator::signText(operation), sign);
     for (const int column : {0, 1}) {
-        const auto shown = elevator::addition::columnTexts(problems, operation, column);
+        const auto shown = elevator::columnTexts(problems, operation, column);
         QCOMPARE(shown.startNumber, start);
         QCOMPARE(shown.operand, operand);
     }
@@ -287,16 +361,16 @@ void ElevatorRulesTest::additionGrading()
     QFETCH(int, points);
     QFETCH(QStringList, corrections);
 
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.chainNumbers[0] = n;
     problems.chainNumbers[7] = nRight;
     problems.subtractionTops[0] = top;
     problems.subtractionTops[7] = topRight;
-    const auto grading = elevator::addition::gradeAnswers(
-        problems, boxes<elevator::addition::answerCount>(answers), operation);
-    QVERIFY(grading);
-    QCOMPARE(grading->points, points);
-    QCOMPARE(QStringList(grading->corrections.begin(), grading->corrections.end()), corrections);
+    const auto marks =
+        elevator::gradeAdditionAnswers(problems, boxes<elevator::additionAnswerCount>(answers), operation);
+    QVERIFY(marks);
+    QCOMPARE(marks->points, points);
+    QCOMPARE(correctionTexts(*marks), corrections);
     for (std::size_t i = 0; i < 12; ++i)
         QCOMPARE(problems.results[i], corrections[qsizetype(i)].toFloat());
 }
@@ -326,27 +400,27 @@ void ElevatorRulesTest::additionEntryForms()
     QFETCH(QString, typed);
     QFETCH(bool, right);
 
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.chainNumbers[0] = 6;
     problems.chainNumbers[7] = 6; // no empty box holds a step of this sheet
     std::array<QString, 12> answers;
     answers[0] = typed;
-    const auto grading = elevator::addition::gradeAnswers(problems, answers, Operation::Add);
-    QVERIFY(grading);
-    QCOMPARE(grading->right[0], right);
-    QCOMPARE(grading->points, right ? 8 : 0);
+    const auto marks = elevator::gradeAdditionAnswers(problems, answers, Operation::Add);
+    QVERIFY(marks);
+    QCOMPARE(marks->right[0], right);
+    QCOMPARE(marks->points, right ? 8 : 0);
 }
 
 void ElevatorRulesTest::additionGradingStoresEntriesAndResults()
 {
-    elevator::addition::ProblemSet problems;
+    elevator::AdditionProblemSet problems;
     problems.chainNumbers[0] = 3;
     problems.chainNumbers[7] = 4;
     std::array<QString, 12> answers;
     answers[1] = QStringLiteral("9");
     answers[2] = QStringLiteral("2.5");
     answers[11] = QStringLiteral("abc");
-    QVERIFY(elevator::addition::gradeAnswers(problems, answers, Operation::Add));
+    QVERIFY(elevator::gradeAdditionAnswers(problems, answers, Operation::Add));
     QCOMPARE(problems.entries[0], 0.0);
     QCOMPARE(problems.entries[1], 9.0);
     QCOMPARE(problems.entries[2], 2.5);
@@ -356,7 +430,7 @@ void ElevatorRulesTest::additionGradingStoresEntriesAndResults()
 
     // An operation the sheet does not offer still reads the boxes, and grades nothing.
     answers[0] = QStringLiteral("77");
-    QVERIFY(!elevator::addition::gradeAnswers(problems, answers, Operation::Divide));
+    QVERIFY(!elevator::gradeAdditionAnswers(problems, answers, Operation::Divide));
     QCOMPARE(problems.entries[0], 77.0);
     QCOMPARE(problems.results[5], 21.0f);
 }
@@ -369,10 +443,10 @@ void ElevatorRulesTest::ladderDraws_data()
     QTest::addColumn<float>("n");
     QTest::addColumn<float>("m");
 
-    QTest::newRow("level 1, lowest n, highest m") << Level::One << 0.0f << topDraw << 1.0f << 9.0f;
-    QTest::newRow("level 1, highest n, lowest m") << Level::One << topDraw << 0.0f << 9.0f << 1.0f;
-    QTest::newRow("level 2, lowest n, highest m") << Level::Two << 0.0f << topDraw << 10.0f << 25.0f;
-    QTest::newRow("level 2, highest n, lowest m") << Level::Two << topDraw << 0.0f << 98.0f << 10.0f;
+    QTest::newRow("level 1, lowest n, highest m") << Level::One << 0.0f << justBelowOne << 1.0f << 9.0f;
+    QTest::newRow("level 1, highest n, lowest m") << Level::One << justBelowOne << 0.0f << 9.0f << 1.0f;
+    QTest::newRow("level 2, lowest n, highest m") << Level::Two << 0.0f << justBelowOne << 10.0f << 25.0f;
+    QTest::newRow("level 2, highest n, lowest m") << Level::Two << justBelowOne << 0.0f << 98.0f << 10.0f;
 }
 
 void ElevatorRulesTest::ladderDraws()
@@ -386,9 +460,9 @@ void ElevatorRulesTest::ladderDraws()
     test::ScriptedRandom random;
     random.queue(nDraw);
     random.queue(mDraw);
-    elevator::multiplication::ProblemSet problems;
+    elevator::MultiplicationProblemSet problems;
     problems.results.fill(-1);
-    QVERIFY(elevator::multiplication::drawRound(problems, random, level));
+    QVERIFY(elevator::drawMultiplicationRound(problems, random, level));
     QCOMPARE(random.draws, 2);
 
     const std::array<float, 17> sheet{n, 2, 3, 4, 5, 6, 7, 362880 * m, 2, 3, 4, 5, 6, 7, 8, 9, m};
@@ -405,15 +479,15 @@ void ElevatorRulesTest::ladderDraws()
 void ElevatorRulesTest::ladderHasNoThirdLevel()
 {
     test::ScriptedRandom random;
-    elevator::multiplication::ProblemSet problems;
+    elevator::MultiplicationProblemSet problems;
     problems.chainNumbers[0] = 4;
-    QVERIFY(!elevator::multiplication::drawRound(problems, random, Level::Three));
+    QVERIFY(!elevator::drawMultiplicationRound(problems, random, Level::Three));
     QCOMPARE(random.draws, 0);
     QCOMPARE(problems.chainNumbers[0], 4.0f);
 
     std::array<QString, 13> answers;
     answers[3] = QStringLiteral("12");
-    QVERIFY(!elevator::multiplication::gradeAnswers(problems, answers, Level::Three));
+    QVERIFY(!elevator::gradeMultiplicationAnswers(problems, answers, Level::Three));
     QCOMPARE(problems.entries[3], 12.0);
 }
 
@@ -426,8 +500,8 @@ void ElevatorRulesTest::ladderGrading_data()
     QTest::addColumn<QStringList>("corrections");
 
     auto sheet = [](double n, double m) {
-        return numbers({2 * n, 6 * n, 24 * n, 120 * n, 720 * n, 5040 * n, 181440 * m, 60480 * m, 15120 * m,
-                        3024 * m, 504 * m, 72 * m, 9 * m});
+        return texts({2 * n, 6 * n, 24 * n, 120 * n, 720 * n, 5040 * n, 181440 * m, 60480 * m, 15120 * m,
+                      3024 * m, 504 * m, 72 * m, 9 * m});
     };
     const QStringList small = sheet(3, 2);
     const QStringList largest = sheet(98, 25);
@@ -463,21 +537,21 @@ void ElevatorRulesTest::ladderGrading()
     QFETCH(int, points);
     QFETCH(QStringList, corrections);
 
-    elevator::multiplication::ProblemSet problems;
+    elevator::MultiplicationProblemSet problems;
     if (n != 0) {
         test::ScriptedRandom random;
         const bool small = n < 10;
         random.queueWhole(static_cast<int>(n), small ? 9 : 89, small ? 1 : 10);
         random.queueWhole(static_cast<int>(m), small ? 9 : 16, small ? 1 : 10);
-        QVERIFY(elevator::multiplication::drawRound(problems, random, small ? Level::One : Level::Two));
+        QVERIFY(elevator::drawMultiplicationRound(problems, random, small ? Level::One : Level::Two));
     }
     // The level read at grading does not change what is graded.
     for (const Level level : {Level::One, Level::Two}) {
-        const auto grading = elevator::multiplication::gradeAnswers(
-            problems, boxes<elevator::multiplication::answerCount>(answers), level);
-        QVERIFY(grading);
-        QCOMPARE(grading->points, points);
-        QCOMPARE(QStringList(grading->corrections.begin(), grading->corrections.end()), corrections);
+        const auto marks = elevator::gradeMultiplicationAnswers(
+            problems, boxes<elevator::multiplicationAnswerCount>(answers), level);
+        QVERIFY(marks);
+        QCOMPARE(marks->points, points);
+        QCOMPARE(correctionTexts(*marks), corrections);
     }
 }
 
@@ -504,16 +578,16 @@ void ElevatorRulesTest::ladderEntryForms()
     test::ScriptedRandom random;
     random.queueWhole(98, 89, 10);
     random.queueWhole(25, 16, 10);
-    elevator::multiplication::ProblemSet problems;
-    QVERIFY(elevator::multiplication::drawRound(problems, random, Level::Two));
-    QCOMPARE(problems.chainNumbers[elevator::multiplication::dividendSlot], 9072000.0f);
+    elevator::MultiplicationProblemSet problems;
+    QVERIFY(elevator::drawMultiplicationRound(problems, random, Level::Two));
+    QCOMPARE(problems.chainNumbers[elevator::dividendSlot], 9072000.0f);
     std::array<QString, 13> answers;
     answers[6] = typed;
-    const auto grading = elevator::multiplication::gradeAnswers(problems, answers, Level::Two);
-    QVERIFY(grading);
-    QCOMPARE(grading->right[6], right);
-    QCOMPARE(grading->points, right ? 7 : 0);
-    QCOMPARE(grading->corrections[6], QStringLiteral("4536000"));
+    const auto marks = elevator::gradeMultiplicationAnswers(problems, answers, Level::Two);
+    QVERIFY(marks);
+    QCOMPARE(marks->right[6], right);
+    QCOMPARE(marks->points, right ? 7 : 0);
+    QCOMPARE(marks->corrections[6], QStringLiteral("4536000"));
 }
 
 QTEST_GUILESS_MAIN(ElevatorRulesTest)

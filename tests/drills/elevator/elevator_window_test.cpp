@@ -102,11 +102,6 @@ QStringList ladderAnswers(qint64 n, qint64 m)
                   3024 * m, 504 * m, 72 * m, 9 * m});
 }
 
-const char *levelOption(int level)
-{
-    return level == 1 ? "Option5" : level == 2 ? "Option6" : "Option7";
-}
-
 } // namespace
 
 // Both elevator windows as a pupil uses them: choose, start, read the
@@ -222,7 +217,7 @@ void ElevatorWindowTest::additionRound()
 
     AdditionSheet s;
     s.choose(subtract ? "Option2" : "Option1");
-    s.choose(levelOption(level));
+    s.chooseLevel(level);
     const Range range = additionRange(level);
     s.random.queueWhole(n, range.count, range.first);
     s.random.queueWhole(nRight, range.count, range.first);
@@ -327,11 +322,11 @@ void ElevatorWindowTest::additionCountsDownFromTheLastSubtractionTops()
 void ElevatorWindowTest::additionIgnoresALevelSwitch()
 {
     AdditionSheet s;
-    s.choose("Option7");
+    s.chooseLevel(3);
     s.random.queueWhole(654321, 899999, 10001);
     s.random.queueWhole(10001, 899999, 10001);
     s.start();
-    s.choose("Option5");
+    s.chooseLevel(1);
     s.typeAll(additionAnswers(654321, 10001, false));
     s.grade();
     QCOMPARE(s.score(), QStringLiteral("100") + suffix);
@@ -502,7 +497,7 @@ void ElevatorWindowTest::ladderRound()
     QFETCH(QString, dividend);
 
     LadderSheet s;
-    s.choose(levelOption(level));
+    s.chooseLevel(level);
     s.random.queueWhole(n, level == 1 ? 9 : 89, level == 1 ? 1 : 10);
     s.random.queueWhole(m, level == 1 ? 9 : 16, level == 1 ? 1 : 10);
     s.start();
@@ -539,11 +534,11 @@ void ElevatorWindowTest::ladderUntouchedSheet()
 void ElevatorWindowTest::ladderIgnoresALevelSwitch()
 {
     LadderSheet s;
-    s.choose("Option6");
+    s.chooseLevel(2);
     s.random.queueWhole(57, 89, 10);
     s.random.queueWhole(19, 16, 10);
     s.start();
-    s.choose("Option5");
+    s.chooseLevel(1);
     QStringList answers = ladderAnswers(57, 19);
     answers[8] = QStringLiteral("287,280"); // read as 287: a quotient lost, the others kept
     s.typeAll(answers);
@@ -580,7 +575,7 @@ void ElevatorWindowTest::ladderGradingTwiceAndStartingAgain()
 void ElevatorWindowTest::ladderReopenedGradesTheStoredNumbers()
 {
     LadderSheet s;
-    s.choose("Option6");
+    s.chooseLevel(2);
     s.random.queueWhole(33, 89, 10);
     s.random.queueWhole(12, 16, 10);
     s.start();

@@ -1,8 +1,6 @@
-#include "multiplication_sheet.h"
+#include "elevator_multiplication_rules.h"
 
-#include "frame/number_rules.h"
-
-namespace kivora::elevator::multiplication {
+namespace kivora::elevator {
 
 namespace {
 
@@ -14,22 +12,22 @@ float product(float a, float b)
 
 } // namespace
 
-std::optional<SheetDraws> sheetDraws(Level level)
+std::optional<MultiplicationDraws> multiplicationDraws(Level level)
 {
     switch (level) {
     case Level::One:
-        return SheetDraws{{9, 1}, {9, 1}};
+        return MultiplicationDraws{{9, 1}, {9, 1}};
     case Level::Two:
-        return SheetDraws{{89, 10}, {16, 10}};
+        return MultiplicationDraws{{89, 10}, {16, 10}};
     case Level::Three:
         break;
     }
     return std::nullopt;
 }
 
-bool drawRound(ProblemSet &problems, RandomSource &random, Level level)
+bool drawMultiplicationRound(MultiplicationProblemSet &problems, RandomSource &random, Level level)
 {
-    const std::optional<SheetDraws> draws = sheetDraws(level);
+    const std::optional<MultiplicationDraws> draws = multiplicationDraws(level);
     if (!draws)
         return false;
     auto &numbers = problems.chainNumbers;
@@ -52,28 +50,24 @@ bool drawRound(ProblemSet &problems, RandomSource &random, Level level)
     return true;
 }
 
-std::optional<Grading<answerCount>> gradeAnswers(ProblemSet &problems,
-                                                 const std::array<QString, answerCount> &answers, Level level)
+std::optional<Marks<multiplicationAnswerCount>>
+gradeMultiplicationAnswers(MultiplicationProblemSet &problems,
+                           const std::array<QString, multiplicationAnswerCount> &answers, Level level)
 {
-    for (std::size_t i = 0; i < answerCount; ++i)
-        problems.entries[i] = readAnswer(answers[i]);
-    if (!sheetDraws(level))
+    readEntries(answers, problems.entries);
+    if (!multiplicationDraws(level))
         return std::nullopt;
 
-    Grading<answerCount> grading;
     auto &results = problems.results;
     const auto &numbers = problems.chainNumbers;
     for (std::size_t k = 0; k < 6; ++k)
         results[k] = product(k == 0 ? numbers[0] : results[k - 1], numbers[k + 1]);
-    for (std::size_t k = 0; k < answerCount; ++k) {
-        grading.right[k] = holdsExpected(problems.entries[k], results[k]);
-        if (grading.right[k]) {
-            const int points = k < 5 ? 8 : k == 5 ? 10 : k < 12 ? 7 : 8;
-            grading.points = static_cast<std::int16_t>(grading.points + points);
-        }
-        grading.corrections[k] = numberText(results[k]);
-    }
-    return grading;
+    // The chain's steps are worth 8 and its foot 10, the ladder's quotients 7
+    // and its last one 8.
+    std::array<AnswerBox, multiplicationAnswerCount> boxes;
+    for (std::size_t k = 0; k < multiplicationAnswerCount; ++k)
+        boxes[k] = {results[k], k < 5 ? 8 : k == 5 ? 10 : k < 12 ? 7 : 8};
+    return markEntries(problems.entries, boxes);
 }
 
-} // namespace kivora::elevator::multiplication
+} // namespace kivora::elevator

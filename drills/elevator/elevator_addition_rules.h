@@ -1,6 +1,6 @@
 #pragma once
 
-#include "elevator_grading.h"
+#include "drills/elevator/elevator_rules.h"
 
 #include "frame/drill_rules.h"
 #include "frame/random_rules.h"
@@ -10,18 +10,18 @@
 #include <array>
 #include <optional>
 
-namespace kivora::elevator::addition {
+namespace kivora::elevator {
 
 // Two columns of six answer boxes: 0 to 5 down the left column, 6 to 11 down
 // the right one.
-inline constexpr std::size_t answerCount = 12;
+inline constexpr std::size_t additionAnswerCount = 12;
 // Where a column's own numbers stand in chainNumbers and subtractionTops.
-inline constexpr std::array<std::size_t, 2> columnSlot{0, 7};
+inline constexpr std::array<std::size_t, 2> additionColumnSlot{0, 7};
 
 // The numbers of the last round of the addition and subtraction elevator.
 // Only a start writes the chain numbers and tops; only a grading the results
 // and entries.
-struct ProblemSet {
+struct AdditionProblemSet {
     // Element 0: n, added or taken away at every step of the left column;
     // element 7: n' of the right column.
     std::array<float, 15> chainNumbers{};
@@ -34,12 +34,13 @@ struct ProblemSet {
     std::array<double, 15> entries{};
 };
 
-DrawRule levelDraw(Level level);
+// How n is drawn for either column at a level.
+DrawRule additionDraw(Level level);
 
 // Draws n for the left column and then n' for the right one with the level's
 // rule, and under Subtract stores the tops 6n and 6n'. Under an operation
 // other than Add or Subtract it draws nothing and returns false.
-bool drawRound(ProblemSet &problems, RandomSource &random, Operation operation, Level level);
+bool drawAdditionRound(AdditionProblemSet &problems, RandomSource &random, Operation operation, Level level);
 
 // The sign shown at every step.
 QString signText(Operation operation);
@@ -49,14 +50,15 @@ struct ColumnTexts {
     QString startNumber;
     QString operand;
 };
-ColumnTexts columnTexts(const ProblemSet &problems, Operation operation, int column);
+ColumnTexts columnTexts(const AdditionProblemSet &problems, Operation operation, int column);
 
 // Reads the twelve boxes into entries and works each step's running result
 // from the one above it, never from what was typed. Steps earn 8 points, the
 // foot of each column 10; under Subtract the foot, which is 0, counts only
 // together with the step above it. Nothing is graded under an operation
 // other than Add or Subtract.
-std::optional<Grading<answerCount>>
-gradeAnswers(ProblemSet &problems, const std::array<QString, answerCount> &answers, Operation operation);
+std::optional<Marks<additionAnswerCount>>
+gradeAdditionAnswers(AdditionProblemSet &problems, const std::array<QString, additionAnswerCount> &answers,
+                     Operation operation);
 
-} // namespace kivora::elevator::addition
+} // namespace kivora::elevator

@@ -1,8 +1,8 @@
-#include "addition_sheet.h"
+#include "elevator_addition_rules.h"
 
 #include "frame/number_rules.h"
 
-namespace kivora::elevator::addition {
+namespace kivora::elevator {
 
 namespace {
 
@@ -21,7 +21,7 @@ float stepFrom(float previous, float number, Operation operation)
 
 } // namespace
 
-DrawRule levelDraw(Level level)
+DrawRule additionDraw(Level level)
 {
     switch (level) {
     case Level::One:
@@ -34,12 +34,12 @@ DrawRule levelDraw(Level level)
     return {899999, 10001};
 }
 
-bool drawRound(ProblemSet &problems, RandomSource &random, Operation operation, Level level)
+bool drawAdditionRound(AdditionProblemSet &problems, RandomSource &random, Operation operation, Level level)
 {
     if (!addsOrSubtracts(operation))
         return false;
-    const DrawRule rule = levelDraw(level);
-    for (const std::size_t slot : columnSlot) {
+    const DrawRule rule = additionDraw(level);
+    for (const std::size_t slot : additionColumnSlot) {
         const float n = drawNumber(random, rule);
         problems.chainNumbers[slot] = n;
         if (operation == Operation::Subtract)
@@ -53,44 +53,42 @@ QString signText(Operation operation)
     return operation == Operation::Subtract ? QStringLiteral("－") : QStringLiteral("＋");
 }
 
-ColumnTexts columnTexts(const ProblemSet &problems, Operation operation, int column)
+ColumnTexts columnTexts(const AdditionProblemSet &problems, Operation operation, int column)
 {
-    const std::size_t slot = columnSlot[static_cast<std::size_t>(column)];
+    const std::size_t slot = additionColumnSlot[static_cast<std::size_t>(column)];
     const float n = problems.chainNumbers[slot];
     const float start = operation == Operation::Subtract ? problems.subtractionTops[slot] : n;
     return {numberText(start), numberText(n)};
 }
 
-std::optional<Grading<answerCount>>
-gradeAnswers(ProblemSet &problems, const std::array<QString, answerCount> &answers, Operation operation)
+std::optional<Marks<additionAnswerCount>>
+gradeAdditionAnswers(AdditionProblemSet &problems, const std::array<QString, additionAnswerCount> &answers,
+                     Operation operation)
 {
-    for (std::size_t i = 0; i < answerCount; ++i)
-        problems.entries[i] = readAnswer(answers[i]);
+    readEntries(answers, problems.entries);
     if (!addsOrSubtracts(operation))
         return std::nullopt;
 
     const bool subtract = operation == Operation::Subtract;
-    Grading<answerCount> grading;
+    std::array<AnswerBox, additionAnswerCount> boxes;
     for (std::size_t column = 0; column < 2; ++column) {
-        const std::size_t slot = columnSlot[column];
+        const std::size_t slot = additionColumnSlot[column];
         const float n = problems.chainNumbers[slot];
         float previous = subtract ? problems.subtractionTops[slot] : n;
         for (std::size_t k = 0; k < 6; ++k) {
             const std::size_t i = 6 * column + k;
-            const float expected = stepFrom(previous, n, operation);
-            problems.results[i] = expected;
-            grading.right[i] = holdsExpected(problems.entries[i], expected);
+            const float value = stepFrom(previous, n, operation);
+            problems.results[i] = value;
             const bool foot = k == 5;
+            boxes[i] = {value, foot ? 10 : 8};
             // Counting down, the foot is 0, which an empty box already reads
             // as: it counts only once the step above it is right too.
-            const bool earns = grading.right[i] && (!foot || !subtract || grading.right[i - 1]);
-            if (earns)
-                grading.points = static_cast<std::int16_t>(grading.points + (foot ? 10 : 8));
-            grading.corrections[i] = numberText(expected);
-            previous = expected;
+            if (foot && subtract)
+                boxes[i].countsWith = i - 1;
+            previous = value;
         }
     }
-    return grading;
+    return markEntries(problems.entries, boxes);
 }
 
-} // namespace kivora::elevator::addition
+} // namespace kivora::elevator
