@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designs/division_grid_design.h"
-#include "drills/written_column/long_division.h"
+#include "drills/written_column/long_division_rules.h"
 #include "frame/drill_window.h"
 
 namespace kivora {

@@ -1,4 +1,4 @@
-#include "drills/written_column/column_decimals.h"
+#include "drills/written_column/column_decimals_rules.h"
 #include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 

@@ -1,4 +1,4 @@
-#include "drills/written_column/long_division.h"
+#include "drills/written_column/long_division_rules.h"
 #include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 

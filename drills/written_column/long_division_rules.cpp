@@ -1,4 +1,4 @@
-#include "long_division.h"
+#include "long_division_rules.h"
 
 #include "frame/number_rules.h"
 

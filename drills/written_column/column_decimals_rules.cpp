@@ -1,4 +1,4 @@
-#include "column_decimals.h"
+#include "column_decimals_rules.h"
 
 #include "frame/number_rules.h"
 
