@@ -8,23 +8,24 @@
 #include <random>
 
 using namespace kivora;
+using namespace kivora::longdivision;
 
-Q_DECLARE_METATYPE(kivora::DivisionKind)
+Q_DECLARE_METATYPE(kivora::longdivision::Kind)
 Q_DECLARE_METATYPE(kivora::Level)
 
 namespace {
 
-constexpr auto exact = DivisionKind::Exact;
-constexpr auto withRemainder = DivisionKind::WithRemainder;
+constexpr auto exact = Kind::Exact;
+constexpr auto withRemainder = Kind::WithRemainder;
 
 // The largest single below 1: randomWhole gives the last value of its range.
 const float topValue = std::nextafter(1.0f, 0.0f);
 
 // A sheet whose slot 0 holds one problem, as a start would have stored it; the
 // other slots hold none.
-DivisionProblemSet oneProblem(int divisor, int hundreds, int tens, int ones, int remainder)
+ProblemSet oneProblem(int divisor, int hundreds, int tens, int ones, int remainder)
 {
-    DivisionProblemSet set;
+    ProblemSet set;
     set.divisors[0] = static_cast<float>(divisor);
     set.hundredsDigits[0] = static_cast<float>(hundreds);
     set.tensDigits[0] = static_cast<float>(tens);
@@ -34,16 +35,17 @@ DivisionProblemSet oneProblem(int divisor, int hundreds, int tens, int ones, int
     return set;
 }
 
-DivisionBoxes boxesOf(const QStringList &texts)
+Boxes boxesOf(const QStringList &texts)
 {
-    DivisionBoxes boxes;
-    for (qsizetype i = 0; i < texts.size() && i < qsizetype(divisionItems); ++i)
+    Boxes boxes;
+    for (qsizetype i = 0; i < texts.size() && i < qsizetype(itemCount); ++i)
         boxes[static_cast<std::size_t>(i)] = texts[i];
     return boxes;
 }
 
-// The corrections as one list, quotient first, "-" where nothing is written.
-QStringList correctionTexts(const DivisionSlotGrading &grading)
+// The corrections as one list, figure by figure and quotient first, "-" where
+// nothing is written.
+template <std::size_t N> QStringList correctionTexts(const Marks<N> &grading)
 {
     QStringList texts;
     for (const auto &c : grading.corrections)
@@ -126,7 +128,7 @@ private slots:
 
 void LongDivisionTest::workedExamples_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<int>("divisor");
     QTest::addColumn<QList<int>>("digits"); // hundreds, tens, ones
@@ -170,7 +172,7 @@ void LongDivisionTest::workedExamples_data()
 
 void LongDivisionTest::workedExamples()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(int, divisor);
     QFETCH(QList<int>, digits);
@@ -180,17 +182,17 @@ void LongDivisionTest::workedExamples()
     QFETCH(QStringList, corrections);
     QFETCH(int, points);
 
-    const DivisionProblemSet set = oneProblem(divisor, digits[0], digits[1], digits[2], remainder);
+    const ProblemSet set = oneProblem(divisor, digits[0], digits[1], digits[2], remainder);
     QCOMPARE(set.dividends[0], float(dividend));
-    DivisionWorking working;
-    const DivisionSlotGrading grading = gradeDivisionSlot(set, 0, kind, level, boxesOf(typed), working);
+    Working working;
+    const Marks<itemCount> grading = gradeSlot(set, 0, kind, level, boxesOf(typed), working);
     QCOMPARE(correctionTexts(grading), corrections);
     QCOMPARE(int(grading.points), points);
 }
 
 void LongDivisionTest::divisorsAndQuotientsAtTheirEdges_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<bool>("top"); // every draw at the top of its range, else at the bottom
     QTest::addColumn<float>("divisor");
@@ -217,7 +219,7 @@ void LongDivisionTest::divisorsAndQuotientsAtTheirEdges_data()
 
 void LongDivisionTest::divisorsAndQuotientsAtTheirEdges()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(bool, top);
     QFETCH(float, divisor);
@@ -227,9 +229,9 @@ void LongDivisionTest::divisorsAndQuotientsAtTheirEdges()
     test::ScriptedRandom random;
     for (int i = 0; i < 64; ++i)
         random.queue(top ? topValue : 0.0f);
-    DivisionProblemSet set;
-    drawDivisionProblems(set, random, kind, level);
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    ProblemSet set;
+    drawRound(set, random, kind, level);
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         QCOMPARE(set.divisors[slot], divisor);
         const float drawn = 10 * set.tensDigits[slot] + set.onesDigits[slot] +
                             (level == Level::Three ? 100 * set.hundredsDigits[slot] : 0.0f);
@@ -249,13 +251,13 @@ void LongDivisionTest::drawsDivisorsFirstThenDigitsSlotBySlot()
         random.queueWhole(q / 10 % 10, 9, 1);
         random.queueWhole(q / 100, 9, 1);
     }
-    DivisionProblemSet set;
-    drawDivisionProblems(set, random, exact, Level::Three);
+    ProblemSet set;
+    drawRound(set, random, exact, Level::Three);
 
     QCOMPARE(random.draws, 16);
     QCOMPARE(random.extraDraws, 0);
     const float divisors[] = {45, 7, 999, 1};
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         QCOMPARE(set.divisors[slot], divisors[slot]);
         QCOMPARE(set.hundredsDigits[slot], float(quotients[slot] / 100));
         QCOMPARE(set.tensDigits[slot], float(quotients[slot] / 10 % 10));
@@ -287,8 +289,8 @@ void LongDivisionTest::drawsRemaindersIntoTheDividends()
     queueQuotient(111);
     random.queueWhole(14, 14, 1);
 
-    DivisionProblemSet set;
-    drawDivisionProblems(set, random, withRemainder, Level::Three);
+    ProblemSet set;
+    drawRound(set, random, withRemainder, Level::Three);
     QCOMPARE(random.draws, 4 + 4 * 3 + 1 + 0 + 7 + 1);
     QCOMPARE(random.extraDraws, 0);
     QCOMPARE(set.remainders, (std::array<std::int32_t, 4>{7, 1, 79, 14}));
@@ -298,15 +300,15 @@ void LongDivisionTest::drawsRemaindersIntoTheDividends()
 void LongDivisionTest::twoDigitStartKeepsTheHundredsDigits()
 {
     test::ScriptedRandom random;
-    DivisionProblemSet set;
+    ProblemSet set;
     for (int i = 0; i < 16; ++i)
         random.queueWhole(i < 4 ? 5 : 8, i < 4 ? 999 : 9, 1);
-    drawDivisionProblems(set, random, exact, Level::Three);
+    drawRound(set, random, exact, Level::Three);
     QCOMPARE(set.hundredsDigits, (std::array<float, 4>{8, 8, 8, 8}));
 
     for (int i = 0; i < 12; ++i)
         random.queueWhole(i < 4 ? 3 : 2, 9, 1);
-    drawDivisionProblems(set, random, exact, Level::One);
+    drawRound(set, random, exact, Level::One);
     QCOMPARE(random.extraDraws, 0);
     QCOMPARE(set.hundredsDigits, (std::array<float, 4>{8, 8, 8, 8}));
     QCOMPARE(set.dividends, (std::array<float, 4>{66, 66, 66, 66}));
@@ -363,7 +365,7 @@ void LongDivisionTest::remainderRule()
 
 void LongDivisionTest::drawnSheetsAreSound_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::newRow("exact, level 1") << exact << Level::One;
     QTest::newRow("exact, level 2") << exact << Level::Two;
@@ -377,16 +379,16 @@ void LongDivisionTest::drawnSheetsAreSound()
 {
     // Many sheets: no quotient digit is 0, every remainder fits its divisor,
     // and the working a pupil writes by hand earns the full 25 in every slot.
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     const int quotientDigits = level == Level::Three ? 3 : 2;
     SeededRandom random(20240401u + unsigned(level) + (kind == exact ? 0u : 10u));
-    DivisionProblemSet set;
-    std::array<DivisionWorking, divisionSlots> working;
+    ProblemSet set;
+    std::array<Working, slotCount> working;
     for (int round = 0; round < 500; ++round) {
-        drawDivisionProblems(set, random, kind, level);
-        std::array<DivisionBoxes, divisionSlots> boxes;
-        for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+        drawRound(set, random, kind, level);
+        std::array<Boxes, slotCount> boxes;
+        for (std::size_t slot = 0; slot < slotCount; ++slot) {
             const auto divisor = qint64(set.divisors[slot]);
             const auto dividend = qint64(set.dividends[slot]);
             const qint64 remainder = kind == exact ? 0 : set.remainders[slot];
@@ -408,14 +410,14 @@ void LongDivisionTest::drawnSheetsAreSound()
             for (qsizetype r = 0; r < w.rows.size(); ++r)
                 boxes[slot][std::size_t(r + 1)] = w.rows[r];
         }
-        const DivisionGrading grading = gradeDivisionSheet(set, kind, level, boxes, working);
+        const Marks<boxCount> grading = gradeAnswers(set, kind, level, boxes, working);
         QCOMPARE(int(grading.points), 100);
     }
 }
 
 void LongDivisionTest::tableOfTheLevelSelectedAtGrading_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<QList<int>>("problem"); // divisor, hundreds, tens, ones, remainder
     QTest::addColumn<float>("dividend");
@@ -442,23 +444,23 @@ void LongDivisionTest::tableOfTheLevelSelectedAtGrading_data()
 
 void LongDivisionTest::tableOfTheLevelSelectedAtGrading()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(QList<int>, problem);
     QFETCH(float, dividend);
     QFETCH(QStringList, corrections);
 
-    DivisionProblemSet set = oneProblem(problem[0], problem[1], problem[2], problem[3], problem[4]);
+    ProblemSet set = oneProblem(problem[0], problem[1], problem[2], problem[3], problem[4]);
     set.dividends[0] = dividend;
 
     // Typing the corrections themselves earns the full slot.
-    DivisionBoxes boxes;
-    for (std::size_t i = 0; i < divisionItems; ++i) {
+    Boxes boxes;
+    for (std::size_t i = 0; i < itemCount; ++i) {
         const QString &c = corrections[qsizetype(i)];
         boxes[i] = c == QLatin1String("-") ? QString() : c;
     }
-    DivisionWorking working;
-    const DivisionSlotGrading grading = gradeDivisionSlot(set, 0, kind, level, boxes, working);
+    Working working;
+    const Marks<itemCount> grading = gradeSlot(set, 0, kind, level, boxes, working);
     QCOMPARE(correctionTexts(grading), corrections);
     QCOMPARE(int(grading.points), 25);
 }
@@ -491,10 +493,10 @@ void LongDivisionTest::typedFormsOfARow()
     QFETCH(bool, counts);
 
     // Row 2 of 1035 ÷ 45 is 135; everything else is right.
-    const DivisionProblemSet set = oneProblem(45, 0, 2, 3, 0);
-    DivisionWorking working;
-    const DivisionSlotGrading grading =
-        gradeDivisionSlot(set, 0, exact, Level::Two, boxesOf({"23", "90", text, "135", "0"}), working);
+    const ProblemSet set = oneProblem(45, 0, 2, 3, 0);
+    Working working;
+    const Marks<itemCount> grading =
+        gradeSlot(set, 0, exact, Level::Two, boxesOf({"23", "90", text, "135", "0"}), working);
     QCOMPARE(grading.right[2], counts);
     QCOMPARE(int(grading.points), counts ? 25 : 20);
     QCOMPARE(grading.corrections[2], std::optional<QString>(QStringLiteral("135")));
@@ -502,15 +504,14 @@ void LongDivisionTest::typedFormsOfARow()
 
 void LongDivisionTest::numbersBeyondSingleRangeCountNowhere()
 {
-    const DivisionProblemSet set = oneProblem(25, 1, 2, 3, 7);
+    const ProblemSet set = oneProblem(25, 1, 2, 3, 7);
     for (const QString &huge : {QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("9e999"),
                                 QStringLiteral("&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")}) {
         for (const Level level : {Level::One, Level::Three}) {
-            DivisionBoxes boxes;
+            Boxes boxes;
             boxes.fill(huge);
-            DivisionWorking working;
-            const DivisionSlotGrading grading =
-                gradeDivisionSlot(set, 0, withRemainder, level, boxes, working);
+            Working working;
+            const Marks<itemCount> grading = gradeSlot(set, 0, withRemainder, level, boxes, working);
             QCOMPARE(int(grading.points), 0);
             QVERIFY(std::isinf(working.entries[quotientItem]));
             QCOMPARE(grading.corrections[quotientItem], std::optional<QString>(QStringLiteral("123")));
@@ -520,7 +521,7 @@ void LongDivisionTest::numbersBeyondSingleRangeCountNowhere()
 
 void LongDivisionTest::gradingBeforeTheFirstStart_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<QString>("typed");
     for (const auto kind : {exact, withRemainder}) {
@@ -536,47 +537,58 @@ void LongDivisionTest::gradingBeforeTheFirstStart_data()
 
 void LongDivisionTest::gradingBeforeTheFirstStart()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(QString, typed);
 
     // No start yet: every divisor is 0 and there is nothing to mark.
-    const DivisionProblemSet empty;
-    std::array<DivisionBoxes, divisionSlots> boxes;
+    const ProblemSet empty;
+    std::array<Boxes, slotCount> boxes;
     for (auto &slot : boxes)
         slot.fill(typed);
-    std::array<DivisionWorking, divisionSlots> working;
-    const DivisionGrading grading = gradeDivisionSheet(empty, kind, level, boxes, working);
+    std::array<Working, slotCount> working;
+    const Marks<boxCount> grading = gradeAnswers(empty, kind, level, boxes, working);
     QCOMPARE(int(grading.points), 0);
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
-        QCOMPARE(correctionTexts(grading.perSlot[slot]), QStringList(divisionItems, QStringLiteral("-")));
+    QCOMPARE(correctionTexts(grading), QStringList(boxCount, QStringLiteral("-")));
+    for (std::size_t slot = 0; slot < slotCount; ++slot)
         QCOMPARE(working[slot].expectedQuotient, 0.0f);
-    }
 }
 
 void LongDivisionTest::sheetAddsTheFourSlots()
 {
-    DivisionProblemSet set;
+    ProblemSet set;
     const int divisors[] = {45, 7, 25, 3};
     const int quotients[] = {23, 46, 12, 99};
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         set.divisors[slot] = float(divisors[slot]);
         set.tensDigits[slot] = float(quotients[slot] / 10);
         set.onesDigits[slot] = float(quotients[slot] % 10);
         set.dividends[slot] = float(divisors[slot] * quotients[slot]);
     }
-    std::array<DivisionBoxes, divisionSlots> boxes;
+    std::array<Boxes, slotCount> boxes;
     boxes[0] = boxesOf({"23", "90", "135", "135", "0"}); // 25
     boxes[1] = boxesOf({"46", "28"});                    // quotient, row 1 and the empty last row: 15
     boxes[2] = boxesOf({"", "25"});                      // row 1 only: 5
     boxes[3] = boxesOf({"98", "", "", "", "0"});         // a right last row beside a wrong quotient: 0
-    std::array<DivisionWorking, divisionSlots> working;
-    const DivisionGrading grading = gradeDivisionSheet(set, exact, Level::One, boxes, working);
-    QCOMPARE(int(grading.perSlot[0].points), 25);
-    QCOMPARE(int(grading.perSlot[1].points), 15);
-    QCOMPARE(int(grading.perSlot[2].points), 5);
-    QCOMPARE(int(grading.perSlot[3].points), 0);
+    std::array<Working, slotCount> working;
+    const Marks<boxCount> grading = gradeAnswers(set, exact, Level::One, boxes, working);
     QCOMPARE(int(grading.points), 45);
+    const int points[] = {25, 15, 5, 0};
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        Working alone;
+        QCOMPARE(int(gradeSlot(set, slot, exact, Level::One, boxes[slot], alone).points), points[slot]);
+    }
+    // The sheet's marks hold the four figures one after the other.
+    const QStringList corrections{"23", "90", "135", "135", "0", "-", "-", //
+                                  "46", "28", "42",  "42",  "0", "-", "-", //
+                                  "12", "25", "50",  "50",  "0", "-", "-", //
+                                  "99", "27", "27",  "27",  "0", "-", "-"};
+    QCOMPARE(correctionTexts(grading), corrections);
+    const std::array<bool, boxCount> right{true,  true,  true,  true,  true,  false, false, //
+                                           true,  true,  false, false, true,  false, false, //
+                                           false, true,  false, false, false, false, false, //
+                                           false, false, false, false, false, false, false};
+    QCOMPARE(grading.right, right);
     QCOMPARE(working[3].entries[quotientItem], 98.0f);
     QCOMPARE(working[1].firstPartial, 42.0f);
 }
