@@ -215,7 +215,7 @@ void ColumnDecimalsTest::rightResultIsTheTypedDecimal()
 
     QCOMPARE(exact(columndecimals::rightResult(sheet, top, bottom)), exact(readSingleAnswer(typed)));
     columndecimals::ProblemSet set = sameProblem(top, bottom);
-    const columndecimals::Grading g = columndecimals::gradeAnswers(set, sheet, allTyped(typed));
+    const Marks<problemCount> g = columndecimals::gradeAnswers(set, sheet, allTyped(typed));
     QCOMPARE(g.points, std::int16_t{90});
     QCOMPARE(g.corrections[14], shown);
     QCOMPARE(exact(set.results[0]), exact(readSingleAnswer(typed)));
@@ -255,7 +255,7 @@ void ColumnDecimalsTest::typedAnswersAreReadAsNumbers()
     columndecimals::ProblemSet set = sameProblem(0.1f, 0.2f);
     std::array<QString, problemCount> boxes;
     boxes[4] = typed;
-    const columndecimals::Grading g = columndecimals::gradeAnswers(set, addition, boxes);
+    const Marks<problemCount> g = columndecimals::gradeAnswers(set, addition, boxes);
     QCOMPARE(g.right[4], right);
     QCOMPARE(g.points, static_cast<std::int16_t>(right ? 6 : 0));
     QCOMPARE(exact(set.entries[4]), exact(entry));
@@ -273,12 +273,12 @@ void ColumnDecimalsTest::sheetEarnsSixPointsAProblem()
         const int hundredths = 104 + 48 * static_cast<int>(i) + (i % 3 ? 1 : 0);
         typed[i] = QString::number(hundredths / 100.0, 'f', 2);
     }
-    const columndecimals::Grading g = columndecimals::gradeAnswers(set, subtraction, typed);
+    const Marks<problemCount> g = columndecimals::gradeAnswers(set, subtraction, typed);
     // The subtraction sheet takes the same operands as top − bottom: nothing right.
     QCOMPARE(g.points, std::int16_t{0});
     QCOMPARE(g.corrections[0], QStringLiteral("0.98"));
 
-    const columndecimals::Grading sums = columndecimals::gradeAnswers(set, addition, typed);
+    const Marks<problemCount> sums = columndecimals::gradeAnswers(set, addition, typed);
     QCOMPARE(sums.points, std::int16_t{30});
     for (std::size_t i = 0; i < problemCount; ++i) {
         QCOMPARE(sums.right[i], i % 3 == 0);
@@ -297,7 +297,7 @@ void ColumnDecimalsTest::gradingBeforeTheFirstStart()
         std::array<QString, problemCount> typed;
         typed[3] = QStringLiteral("0.00");
         typed[9] = QStringLiteral("5");
-        const columndecimals::Grading g = columndecimals::gradeAnswers(set, sheet, typed);
+        const Marks<problemCount> g = columndecimals::gradeAnswers(set, sheet, typed);
         QCOMPARE(g.points, std::int16_t{84});
         QVERIFY(!g.right[9]);
         for (const std::optional<QString> &c : g.corrections)
