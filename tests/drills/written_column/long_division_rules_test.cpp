@@ -102,7 +102,7 @@ Written writtenDivision(qint64 divisor, qint64 dividend, int quotientDigits)
 } // namespace
 
 // The draw of a division sheet and its marking, as tables without any window.
-class LongDivisionTest : public QObject {
+class LongDivisionRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void workedExamples_data();
@@ -126,7 +126,7 @@ private slots:
     void sheetAddsTheFourSlots();
 };
 
-void LongDivisionTest::workedExamples_data()
+void LongDivisionRulesTest::workedExamples_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
@@ -170,7 +170,7 @@ void LongDivisionTest::workedExamples_data()
         << corrections45 << 10; // the empty last row counts beside a right quotient
 }
 
-void LongDivisionTest::workedExamples()
+void LongDivisionRulesTest::workedExamples()
 {
     QFETCH(Kind, kind);
     QFETCH(Level, level);
@@ -190,7 +190,7 @@ void LongDivisionTest::workedExamples()
     QCOMPARE(int(grading.points), points);
 }
 
-void LongDivisionTest::divisorsAndQuotientsAtTheirEdges_data()
+void LongDivisionRulesTest::divisorsAndQuotientsAtTheirEdges_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
@@ -217,7 +217,7 @@ void LongDivisionTest::divisorsAndQuotientsAtTheirEdges_data()
         << withRemainder << Level::Three << true << 999.0f << 999.0f << 998080.0f;
 }
 
-void LongDivisionTest::divisorsAndQuotientsAtTheirEdges()
+void LongDivisionRulesTest::divisorsAndQuotientsAtTheirEdges()
 {
     QFETCH(Kind, kind);
     QFETCH(Level, level);
@@ -240,7 +240,7 @@ void LongDivisionTest::divisorsAndQuotientsAtTheirEdges()
     }
 }
 
-void LongDivisionTest::drawsDivisorsFirstThenDigitsSlotBySlot()
+void LongDivisionRulesTest::drawsDivisorsFirstThenDigitsSlotBySlot()
 {
     test::ScriptedRandom random;
     for (int divisor : {45, 7, 999, 1})
@@ -267,7 +267,7 @@ void LongDivisionTest::drawsDivisorsFirstThenDigitsSlotBySlot()
     }
 }
 
-void LongDivisionTest::drawsRemaindersIntoTheDividends()
+void LongDivisionRulesTest::drawsRemaindersIntoTheDividends()
 {
     // Divisors 25, 2, 999 and 15 at level 3: the remainder of 25 is one draw,
     // 2 takes none, 999 seven (the last decides), 15 one.
@@ -297,7 +297,7 @@ void LongDivisionTest::drawsRemaindersIntoTheDividends()
     QCOMPARE(set.dividends, (std::array<float, 4>{3082, 1999, 998080, 1679}));
 }
 
-void LongDivisionTest::twoDigitStartKeepsTheHundredsDigits()
+void LongDivisionRulesTest::twoDigitStartKeepsTheHundredsDigits()
 {
     test::ScriptedRandom random;
     ProblemSet set;
@@ -314,7 +314,7 @@ void LongDivisionTest::twoDigitStartKeepsTheHundredsDigits()
     QCOMPARE(set.dividends, (std::array<float, 4>{66, 66, 66, 66}));
 }
 
-void LongDivisionTest::remainderRule_data()
+void LongDivisionRulesTest::remainderRule_data()
 {
     QTest::addColumn<int>("divisor");
     QTest::addColumn<Level>("level");
@@ -343,7 +343,7 @@ void LongDivisionTest::remainderRule_data()
     QTest::newRow("20") << 20 << Level::Three << 1 << 1 << 19;
 }
 
-void LongDivisionTest::remainderRule()
+void LongDivisionRulesTest::remainderRule()
 {
     QFETCH(int, divisor);
     QFETCH(Level, level);
@@ -363,7 +363,7 @@ void LongDivisionTest::remainderRule()
     }
 }
 
-void LongDivisionTest::drawnSheetsAreSound_data()
+void LongDivisionRulesTest::drawnSheetsAreSound_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
@@ -375,7 +375,7 @@ void LongDivisionTest::drawnSheetsAreSound_data()
     QTest::newRow("remainder, level 3") << withRemainder << Level::Three;
 }
 
-void LongDivisionTest::drawnSheetsAreSound()
+void LongDivisionRulesTest::drawnSheetsAreSound()
 {
     // Many sheets: no quotient digit is 0, every remainder fits its divisor,
     // and the working a pupil writes by hand earns the full 25 in every slot.
@@ -415,7 +415,7 @@ void LongDivisionTest::drawnSheetsAreSound()
     }
 }
 
-void LongDivisionTest::tableOfTheLevelSelectedAtGrading_data()
+void LongDivisionRulesTest::tableOfTheLevelSelectedAtGrading_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
@@ -442,7 +442,7 @@ void LongDivisionTest::tableOfTheLevelSelectedAtGrading_data()
         << QStringList{"46", "35", "-318", "28", "-3458", "42", "-3500"};
 }
 
-void LongDivisionTest::tableOfTheLevelSelectedAtGrading()
+void LongDivisionRulesTest::tableOfTheLevelSelectedAtGrading()
 {
     QFETCH(Kind, kind);
     QFETCH(Level, level);
@@ -465,7 +465,7 @@ void LongDivisionTest::tableOfTheLevelSelectedAtGrading()
     QCOMPARE(int(grading.points), 25);
 }
 
-void LongDivisionTest::typedFormsOfARow_data()
+void LongDivisionRulesTest::typedFormsOfARow_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("counts");
@@ -487,7 +487,7 @@ void LongDivisionTest::typedFormsOfARow_data()
     QTest::newRow("beyond single range") << "1e39" << false;
 }
 
-void LongDivisionTest::typedFormsOfARow()
+void LongDivisionRulesTest::typedFormsOfARow()
 {
     QFETCH(QString, text);
     QFETCH(bool, counts);
@@ -502,7 +502,7 @@ void LongDivisionTest::typedFormsOfARow()
     QCOMPARE(grading.corrections[2], std::optional<QString>(QStringLiteral("135")));
 }
 
-void LongDivisionTest::numbersBeyondSingleRangeCountNowhere()
+void LongDivisionRulesTest::numbersBeyondSingleRangeCountNowhere()
 {
     const ProblemSet set = oneProblem(25, 1, 2, 3, 7);
     for (const QString &huge : {QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("9e999"),
@@ -519,7 +519,7 @@ void LongDivisionTest::numbersBeyondSingleRangeCountNowhere()
     }
 }
 
-void LongDivisionTest::gradingBeforeTheFirstStart_data()
+void LongDivisionRulesTest::gradingBeforeTheFirstStart_data()
 {
     QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
@@ -535,7 +535,7 @@ void LongDivisionTest::gradingBeforeTheFirstStart_data()
     }
 }
 
-void LongDivisionTest::gradingBeforeTheFirstStart()
+void LongDivisionRulesTest::gradingBeforeTheFirstStart()
 {
     QFETCH(Kind, kind);
     QFETCH(Level, level);
@@ -554,7 +554,7 @@ void LongDivisionTest::gradingBeforeTheFirstStart()
         QCOMPARE(working[slot].expectedQuotient, 0.0f);
 }
 
-void LongDivisionTest::sheetAddsTheFourSlots()
+void LongDivisionRulesTest::sheetAddsTheFourSlots()
 {
     ProblemSet set;
     const int divisors[] = {45, 7, 25, 3};
@@ -593,5 +593,5 @@ void LongDivisionTest::sheetAddsTheFourSlots()
     QCOMPARE(working[1].firstPartial, 42.0f);
 }
 
-QTEST_GUILESS_MAIN(LongDivisionTest)
-#include "long_division_test.moc"
+QTEST_GUILESS_MAIN(LongDivisionRulesTest)
+#include "long_division_rules_test.moc"

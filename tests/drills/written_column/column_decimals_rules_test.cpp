@@ -48,7 +48,7 @@ columndecimals::ProblemSet sameProblem(float top, float bottom)
 } // namespace
 
 // The rules of the column sheets of decimals, without any window.
-class ColumnDecimalsTest : public QObject {
+class ColumnDecimalsRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void drawsReachBothEndsOfEachRange_data();
@@ -66,7 +66,7 @@ private slots:
     void everyDrawnProblemHasAPositiveResult();
 };
 
-void ColumnDecimalsTest::drawsReachBothEndsOfEachRange_data()
+void ColumnDecimalsRulesTest::drawsReachBothEndsOfEachRange_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<Level>("level");
@@ -83,7 +83,7 @@ void ColumnDecimalsTest::drawsReachBothEndsOfEachRange_data()
     QTest::newRow("subtraction, level 3") << subtraction << Level::Three << 5.01f << 14.99f << 0.01f << 4.99f;
 }
 
-void ColumnDecimalsTest::drawsReachBothEndsOfEachRange()
+void ColumnDecimalsRulesTest::drawsReachBothEndsOfEachRange()
 {
     QFETCH(Sheet, sheet);
     QFETCH(Level, level);
@@ -109,7 +109,7 @@ void ColumnDecimalsTest::drawsReachBothEndsOfEachRange()
     }
 }
 
-void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder_data()
+void ColumnDecimalsRulesTest::drawsTopsThenBottomsInProblemOrder_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<Level>("level");
@@ -122,7 +122,7 @@ void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder_data()
     QTest::newRow("subtraction, level 2") << subtraction << Level::Two << 201 << 1 << 100;
 }
 
-void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder()
+void ColumnDecimalsRulesTest::drawsTopsThenBottomsInProblemOrder()
 {
     QFETCH(Sheet, sheet);
     QFETCH(Level, level);
@@ -151,7 +151,7 @@ void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder()
     }
 }
 
-void ColumnDecimalsTest::startLeavesTheLastGradingAlone()
+void ColumnDecimalsRulesTest::startLeavesTheLastGradingAlone()
 {
     // A start makes operands only; the results are the next grading's work.
     columndecimals::ProblemSet set = sameProblem(1.5f, 2.25f);
@@ -163,7 +163,7 @@ void ColumnDecimalsTest::startLeavesTheLastGradingAlone()
     QCOMPARE(exact(set.entries[7]), exact(3.75f));
 }
 
-void ColumnDecimalsTest::rightResultIsTheTypedDecimal_data()
+void ColumnDecimalsRulesTest::rightResultIsTheTypedDecimal_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<float>("top");
@@ -205,7 +205,7 @@ void ColumnDecimalsTest::rightResultIsTheTypedDecimal_data()
                                  << "1.99";
 }
 
-void ColumnDecimalsTest::rightResultIsTheTypedDecimal()
+void ColumnDecimalsRulesTest::rightResultIsTheTypedDecimal()
 {
     QFETCH(Sheet, sheet);
     QFETCH(float, top);
@@ -221,7 +221,7 @@ void ColumnDecimalsTest::rightResultIsTheTypedDecimal()
     QCOMPARE(exact(set.results[0]), exact(readSingleAnswer(typed)));
 }
 
-void ColumnDecimalsTest::typedAnswersAreReadAsNumbers_data()
+void ColumnDecimalsRulesTest::typedAnswersAreReadAsNumbers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
@@ -246,7 +246,7 @@ void ColumnDecimalsTest::typedAnswersAreReadAsNumbers_data()
     QTest::newRow("beyond double range") << "1e400" << false << std::numeric_limits<float>::infinity();
 }
 
-void ColumnDecimalsTest::typedAnswersAreReadAsNumbers()
+void ColumnDecimalsRulesTest::typedAnswersAreReadAsNumbers()
 {
     QFETCH(QString, typed);
     QFETCH(bool, right);
@@ -262,7 +262,7 @@ void ColumnDecimalsTest::typedAnswersAreReadAsNumbers()
     QCOMPARE(g.corrections[4], QStringLiteral("0.3"));
 }
 
-void ColumnDecimalsTest::sheetEarnsSixPointsAProblem()
+void ColumnDecimalsRulesTest::sheetEarnsSixPointsAProblem()
 {
     columndecimals::ProblemSet set;
     std::array<QString, problemCount> typed;
@@ -289,7 +289,7 @@ void ColumnDecimalsTest::sheetEarnsSixPointsAProblem()
     QCOMPARE(exact(set.entries[1]), exact(1.53f));
 }
 
-void ColumnDecimalsTest::gradingBeforeTheFirstStart()
+void ColumnDecimalsRulesTest::gradingBeforeTheFirstStart()
 {
     // Every operand is still 0, so every result is 0, and so is an empty box.
     for (Sheet sheet : {addition, subtraction}) {
@@ -305,7 +305,7 @@ void ColumnDecimalsTest::gradingBeforeTheFirstStart()
     }
 }
 
-void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult_data()
+void ColumnDecimalsRulesTest::everyDrawnProblemHasAPositiveResult_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<Level>("level");
@@ -317,7 +317,7 @@ void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult_data()
     }
 }
 
-void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult()
+void ColumnDecimalsRulesTest::everyDrawnProblemHasAPositiveResult()
 {
     QFETCH(Sheet, sheet);
     QFETCH(Level, level);
@@ -345,5 +345,5 @@ void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult()
     QCOMPARE(lowest, level == Level::One ? 20 : 2);
 }
 
-QTEST_APPLESS_MAIN(ColumnDecimalsTest)
-#include "column_decimals_test.moc"
+QTEST_APPLESS_MAIN(ColumnDecimalsRulesTest)
+#include "column_decimals_rules_test.moc"
