@@ -1,10 +1,11 @@
 #include "drills/written_column/column_decimals_rules.h"
 #include "frame/number_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 using namespace kivora;
@@ -18,9 +19,6 @@ namespace {
 
 constexpr auto addition = Sheet::Addition;
 constexpr auto subtraction = Sheet::Subtraction;
-
-// The largest single below 1: randomWhole gives the last value of its range.
-const float topValue = std::nextafter(1.0f, 0.0f);
 
 // A single written with enough digits to tell it from its neighbours, so that
 // a comparison is exact (QCOMPARE compares floats fuzzily).
@@ -96,7 +94,7 @@ void ColumnDecimalsRulesTest::drawsReachBothEndsOfEachRange()
     test::ScriptedRandom random;
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < problemCount; ++i)
-            random.queue(i % 2 ? topValue : 0.0f);
+            random.queue(i % 2 ? test::justBelowOne : 0.0f);
     }
     columndecimals::ProblemSet set;
     columndecimals::drawRound(set, random, sheet, level);

@@ -1,11 +1,12 @@
 #include "drills/written_column/long_division_rules.h"
 #include "frame/number_rules.h"
+#include "tests/drills/written_column/written_division.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <random>
 
 using namespace kivora;
 using namespace kivora::longdivision;
@@ -17,9 +18,6 @@ namespace {
 
 constexpr auto exact = Kind::Exact;
 constexpr auto withRemainder = Kind::WithRemainder;
-
-// The largest single below 1: randomWhole gives the last value of its range.
-const float topValue = std::nextafter(1.0f, 0.0f);
 
 // A sheet whose slot 0 holds one problem, as a start would have stored it; the
 // other slots hold none.
@@ -51,52 +49,6 @@ template <std::size_t N> QStringList correctionTexts(const Marks<N> &grading)
     for (const auto &c : grading.corrections)
         texts << c.value_or(QStringLiteral("-"));
     return texts;
-}
-
-// A generator with a fixed seed, so that a long run of draws is the same each time.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : m_engine(seed) {}
-    float next() override { return static_cast<float>(m_engine() >> 8) * 0x1p-24f; }
-    void reseedFromClock() override {}
-
-private:
-    std::mt19937 m_engine;
-};
-
-// The working a pupil writes under a dividend: each quotient digit found from
-// the partial dividend, its product, and the partial dividend after bringing
-// down the next digit, down to the remainder. Empty when a digit comes out 0
-// or above 9, which no drawn problem may give.
-struct Written {
-    qint64 quotient = 0;
-    QStringList rows;
-};
-
-Written writtenDivision(qint64 divisor, qint64 dividend, int quotientDigits)
-{
-    const QString digits = QString::number(dividend);
-    qsizetype next = digits.size() - quotientDigits + 1;
-    if (next < 1)
-        return {};
-    qint64 partial = digits.left(next).toLongLong();
-    Written w;
-    for (int k = 0; k < quotientDigits; ++k) {
-        const qint64 digit = partial / divisor;
-        if (digit < 1 || digit > 9)
-            return {};
-        w.quotient = 10 * w.quotient + digit;
-        const qint64 product = digit * divisor;
-        w.rows << QString::number(product);
-        const qint64 rest = partial - product;
-        if (k + 1 < quotientDigits) {
-            partial = 10 * rest + digits[next++].digitValue();
-            w.rows << QString::number(partial);
-        } else {
-            w.rows << QString::number(rest);
-        }
-    }
-    return w;
 }
 
 } // namespace
@@ -228,7 +180,7 @@ void LongDivisionRulesTest::divisorsAndQuotientsAtTheirEdges()
 
     test::ScriptedRandom random;
     for (int i = 0; i < 64; ++i)
-        random.queue(top ? topValue : 0.0f);
+        random.queue(top ? test::justBelowOne : 0.0f);
     ProblemSet set;
     drawRound(set, random, kind, level);
     for (std::size_t slot = 0; slot < slotCount; ++slot) {
@@ -356,7 +308,7 @@ void LongDivisionRulesTest::remainderRule()
     for (const bool top : {false, true}) {
         test::ScriptedRandom random;
         for (int i = 0; i < draws; ++i)
-            random.queue((i + 1 == draws) == top ? topValue : 0.0f);
+            random.queue((i + 1 == draws) == top ? test::justBelowOne : 0.0f);
         QCOMPARE(drawRemainder(random, divisor, level), top ? largest : smallest);
         QCOMPARE(random.draws, draws);
         QCOMPARE(random.extraDraws, 0);
@@ -382,7 +334,7 @@ void LongDivisionRulesTest::drawnSheetsAreSound()
     QFETCH(Kind, kind);
     QFETCH(Level, level);
     const int quotientDigits = level == Level::Three ? 3 : 2;
-    SeededRandom random(20240401u + unsigned(level) + (kind == exact ? 0u : 10u));
+    test::SeededRandom random(20240401u + unsigned(level) + (kind == exact ? 0u : 10u));
     ProblemSet set;
     std::array<Working, slotCount> working;
     for (int round = 0; round < 500; ++round) {
@@ -403,12 +355,12 @@ void LongDivisionRulesTest::drawnSheetsAreSound()
             if (level == Level::Three)
                 QVERIFY(set.hundredsDigits[slot] >= 1 && set.hundredsDigits[slot] <= 9);
 
-            const Written w = writtenDivision(divisor, dividend, quotientDigits);
+            const test::WrittenDivision w = test::writtenDivision(divisor, dividend, quotientDigits);
             QVERIFY2(!w.rows.isEmpty(), qPrintable(QStringLiteral("%1 ÷ %2").arg(dividend).arg(divisor)));
             QCOMPARE(dividend - w.quotient * divisor, remainder);
             boxes[slot][quotientItem] = QString::number(w.quotient);
             for (qsizetype r = 0; r < w.rows.size(); ++r)
-                boxes[slot][std::size_t(r + 1)] = w.rows[r];
+                boxes[slot][std::size_t(r + 1)] = QString::number(w.rows[r].value);
         }
         const Marks<boxCount> grading = gradeAnswers(set, kind, level, boxes, working);
         QCOMPARE(int(grading.points), 100);
