@@ -30,9 +30,9 @@ std::int16_t gradeColumnDecimals(const ColumnDecimalsDesign &ui, columndecimals:
     for (std::size_t i = 0; i < problemCount; ++i)
         typed[i] = ui.Text1[i]->text();
 
-    const columndecimals::Grading g = columndecimals::gradeAnswers(problems, sheet, typed);
-    showCorrections(ui.Label14, g);
-    return g.points;
+    const auto marks = columndecimals::gradeAnswers(problems, sheet, typed);
+    showCorrections(ui.Label14, marks);
+    return marks.points;
 }
 
 } // namespace kivora

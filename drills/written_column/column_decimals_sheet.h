@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designs/column_decimals_design.h"
-#include "drills/written_column/column_decimals.h"
+#include "drills/written_column/column_decimals_rules.h"
 #include "frame/drill_window.h"
 
 namespace kivora {

@@ -4,16 +4,19 @@
 
 namespace kivora {
 
+using longdivision::itemCount;
+using longdivision::slotCount;
+
 namespace {
 
-std::array<TextBox *, divisionItems> pupilBoxes(const DivisionGridDesign &g, std::size_t slot)
+std::array<TextBox *, itemCount> pupilBoxes(const DivisionGridDesign &g, std::size_t slot)
 {
     return {g.Text9[slot],  g.Text10[slot], g.Text11[slot], g.Text12[slot],
             g.Text13[slot], g.Text14[slot], g.Text15[slot]};
 }
 
 // In the same order as the pupil's boxes: the quotient's correction first.
-std::array<TextBox *, divisionItems> correctionBoxes(const DivisionGridDesign &g, std::size_t slot)
+std::array<TextBox *, itemCount> correctionBoxes(const DivisionGridDesign &g, std::size_t slot)
 {
     return {g.Text22[slot], g.Text16[slot], g.Text17[slot], g.Text18[slot],
             g.Text19[slot], g.Text20[slot], g.Text21[slot]};
@@ -23,7 +26,7 @@ std::array<TextBox *, divisionItems> correctionBoxes(const DivisionGridDesign &g
 
 void clearDivisionGrid(DivisionGridDesign &grid)
 {
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         for (TextBox *box : pupilBoxes(grid, slot))
             box->setText(QString());
         for (TextBox *box : correctionBoxes(grid, slot))
@@ -31,10 +34,10 @@ void clearDivisionGrid(DivisionGridDesign &grid)
     }
 }
 
-void showDivisionProblems(DivisionGridDesign &grid, const DivisionProblemSet &set, Level level)
+void showDivisionProblems(DivisionGridDesign &grid, const longdivision::ProblemSet &set, Level level)
 {
     const bool threeDigits = level == Level::Three;
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         grid.Label11[slot]->setText(numberText(set.divisors[slot]));
         grid.Label10[slot]->setText(numberText(set.dividends[slot]));
         for (TextBox *box : {grid.Text12[slot], grid.Text13[slot], grid.Text18[slot], grid.Text19[slot]})
@@ -44,27 +47,26 @@ void showDivisionProblems(DivisionGridDesign &grid, const DivisionProblemSet &se
     }
 }
 
-std::array<DivisionBoxes, divisionSlots> divisionBoxes(const DivisionGridDesign &grid)
+std::array<longdivision::Boxes, slotCount> divisionBoxes(const DivisionGridDesign &grid)
 {
-    std::array<DivisionBoxes, divisionSlots> texts;
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    std::array<longdivision::Boxes, slotCount> texts;
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         const auto boxes = pupilBoxes(grid, slot);
-        for (std::size_t i = 0; i < divisionItems; ++i)
+        for (std::size_t i = 0; i < itemCount; ++i)
             texts[slot][i] = boxes[i]->text();
     }
     return texts;
 }
 
-void showDivisionCorrections(DivisionGridDesign &grid, const DivisionGrading &grading)
+std::array<TextBox *, longdivision::boxCount> divisionCorrectionBoxes(const DivisionGridDesign &grid)
 {
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    std::array<TextBox *, longdivision::boxCount> all{};
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         const auto boxes = correctionBoxes(grid, slot);
-        const auto &corrections = grading.perSlot[slot].corrections;
-        for (std::size_t i = 0; i < divisionItems; ++i) {
-            if (corrections[i])
-                boxes[i]->setText(*corrections[i]);
-        }
+        for (std::size_t i = 0; i < itemCount; ++i)
+            all[longdivision::boxIndex(slot, i)] = boxes[i];
     }
+    return all;
 }
 
 } // namespace kivora

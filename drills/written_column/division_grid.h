@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designs/division_grid_design.h"
-#include "drills/written_column/long_division.h"
+#include "drills/written_column/long_division_rules.h"
 
 namespace kivora {
 
@@ -13,13 +13,14 @@ void clearDivisionGrid(DivisionGridDesign &grid);
 
 // Shows each slot's divisor and dividend, and rows 5 and 6 with their
 // corrections only for three quotient digits.
-void showDivisionProblems(DivisionGridDesign &grid, const DivisionProblemSet &set, Level level);
+void showDivisionProblems(DivisionGridDesign &grid, const longdivision::ProblemSet &set, Level level);
 
 // What the pupil typed, slot by slot: the quotient box, then working rows 1
 // to 6, hidden rows included.
-std::array<DivisionBoxes, divisionSlots> divisionBoxes(const DivisionGridDesign &grid);
+std::array<longdivision::Boxes, longdivision::slotCount> divisionBoxes(const DivisionGridDesign &grid);
 
-// Writes every expected value into its correction box.
-void showDivisionCorrections(DivisionGridDesign &grid, const DivisionGrading &grading);
+// The correction boxes of the whole sheet in the order of the sheet's marks:
+// figure by figure, the quotient's first, then rows 1 to 6.
+std::array<TextBox *, longdivision::boxCount> divisionCorrectionBoxes(const DivisionGridDesign &grid);
 
 } // namespace kivora

@@ -10,7 +10,7 @@ class Form2 : public LongDivisionSheet<Form2Design> {
     Q_OBJECT
 public:
     Form2(State &state, const DrillServices &services, QWidget *parent = nullptr)
-        : LongDivisionSheet(DrillForm::Form2, DivisionKind::Exact, state, services, parent)
+        : LongDivisionSheet(DrillForm::Form2, longdivision::Kind::Exact, state, services, parent)
     {
     }
 };

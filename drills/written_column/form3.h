@@ -11,7 +11,7 @@ class Form3 : public LongDivisionSheet<Form3Design> {
     Q_OBJECT
 public:
     Form3(State &state, const DrillServices &services, QWidget *parent = nullptr)
-        : LongDivisionSheet(DrillForm::Form3, DivisionKind::WithRemainder, state, services, parent)
+        : LongDivisionSheet(DrillForm::Form3, longdivision::Kind::WithRemainder, state, services, parent)
     {
     }
 };

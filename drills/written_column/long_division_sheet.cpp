@@ -5,25 +5,25 @@
 namespace kivora {
 
 void startLongDivision(DivisionGridDesign &grid, Label &instruction, LongDivisionState &state,
-                       RandomSource &random, DivisionKind kind, Level level)
+                       RandomSource &random, longdivision::Kind kind, Level level)
 {
     clearDivisionGrid(grid);
     instruction.setText(
-        kind == DivisionKind::Exact
+        kind == longdivision::Kind::Exact
             ? QStringLiteral("四角のマス に こたえ を いれてください。  けた を 合わせないと まちがえるよ！")
             : QStringLiteral(
                   " きいろマス に こたえ を いれて ください。  けた を 合わせないと まちがえるよ！"));
-    drawDivisionProblems(state.problems, random, kind, level);
+    longdivision::drawRound(state.problems, random, kind, level);
     showDivisionProblems(grid, state.problems, level);
 }
 
-std::int16_t gradeLongDivision(DivisionGridDesign &grid, LongDivisionState &state, DivisionKind kind,
+std::int16_t gradeLongDivision(DivisionGridDesign &grid, LongDivisionState &state, longdivision::Kind kind,
                                Level level)
 {
-    const DivisionGrading grading =
-        gradeDivisionSheet(state.problems, kind, level, divisionBoxes(grid), state.working);
-    showDivisionCorrections(grid, grading);
-    return grading.points;
+    const auto marks =
+        longdivision::gradeAnswers(state.problems, kind, level, divisionBoxes(grid), state.working);
+    showCorrections(divisionCorrectionBoxes(grid), marks);
+    return marks.points;
 }
 
 } // namespace kivora

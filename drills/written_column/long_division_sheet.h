@@ -1,7 +1,7 @@
 #pragma once
 
 #include "designs/division_grid_design.h"
-#include "drills/written_column/long_division.h"
+#include "drills/written_column/long_division_rules.h"
 #include "frame/drill_window.h"
 
 namespace kivora {
@@ -9,17 +9,17 @@ namespace kivora {
 // What a division sheet keeps between openings.
 struct LongDivisionState {
     FrameState frame;
-    DivisionProblemSet problems;
-    std::array<DivisionWorking, divisionSlots> working;
+    longdivision::ProblemSet problems;
+    std::array<longdivision::Working, longdivision::slotCount> working;
 };
 
 // A start of a division sheet: empties its figures, writes the instruction,
 // draws the four problems of the level and shows them.
 void startLongDivision(DivisionGridDesign &grid, Label &instruction, LongDivisionState &state,
-                       RandomSource &random, DivisionKind kind, Level level);
+                       RandomSource &random, longdivision::Kind kind, Level level);
 // A grading: marks every figure against its written algorithm, shows every
 // expected value and returns the points.
-std::int16_t gradeLongDivision(DivisionGridDesign &grid, LongDivisionState &state, DivisionKind kind,
+std::int16_t gradeLongDivision(DivisionGridDesign &grid, LongDivisionState &state, longdivision::Kind kind,
                                Level level);
 
 // A sheet of four written divisions, graded row by row; the two division
@@ -29,7 +29,7 @@ public:
     using State = LongDivisionState;
 
 protected:
-    LongDivisionSheet(DrillForm form, DivisionKind kind, State &state, const DrillServices &services,
+    LongDivisionSheet(DrillForm form, longdivision::Kind kind, State &state, const DrillServices &services,
                       QWidget *parent)
         : DesignedDrillWindow<Design>(form, state.frame, services, parent), m_kind(kind), m_state(state)
     {
@@ -46,7 +46,7 @@ protected:
     }
 
 private:
-    DivisionKind m_kind;
+    longdivision::Kind m_kind;
     State &m_state;
 };
 

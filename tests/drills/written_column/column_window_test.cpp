@@ -3,7 +3,8 @@
 #include "frame/number_rules.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
-#include "tests/support/drill_sheet.h"
+#include "tests/drills/written_column/paired_sheet.h"
+#include "tests/support/hundredths.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -11,76 +12,27 @@
 using namespace kivora;
 using kivora::test::click;
 using kivora::test::control;
+using kivora::test::hundredthsOf;
+using kivora::test::hundredthsText;
 using kivora::test::named;
 using kivora::test::pixelRect;
 using kivora::test::type;
+using kivora::test::withTwoPlaces;
 
 namespace {
 
 const QString additionSuffix = QStringLiteral("  ／ ９０てん ");
 const QString subtractionSuffix = QStringLiteral("  ／９０てん ");
 
-// A decimal as the sheet shows it, in hundredths: "1.25" is 125, "3" is 300.
-int hundredthsOf(const QString &text)
-{
-    const QStringList parts = text.split(QLatin1Char('.'));
-    bool ok = false;
-    int value = parts[0].toInt(&ok) * 100;
-    if (!ok || parts.size() > 2)
-        qFatal("not a decimal: %s", qPrintable(text));
-    if (parts.size() == 2) {
-        const QString fraction = (parts[1] + QStringLiteral("00")).left(2);
-        if (parts[1].size() > 2 || parts[1].endsWith(QLatin1Char('0')))
-            qFatal("not as the sheet writes it: %s", qPrintable(text));
-        value += fraction.toInt();
-    }
-    return value;
-}
-
-// Hundredths written with both decimal places, as a pupil writes under a column.
-QString withTwoPlaces(int hundredths)
-{
-    return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-}
-
-// The same without trailing zeros and without a bare point, as the sheet shows it.
-QString asShown(int hundredths)
-{
-    QString text = withTwoPlaces(hundredths);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
-QString fullWidth(const QString &text)
-{
-    QString wide;
-    for (const QChar c : text)
-        wide += c == QLatin1Char('.') ? QChar(0xFF0E) : QChar(c.unicode() - u'0' + 0xFF10);
-    return wide;
-}
-
 // One of the two column sheets on the screen, as the test's data chooses it.
-class Sheet : public test::DrillSheetBase {
+class Sheet : public test::PairedSheet<Form4, Form5, 4> {
 public:
-    explicit Sheet(int form) : form(form) { open(); }
-
-    DrillWindow *drillWindow() const override { return window.get(); }
-    void open()
-    {
-        if (form == 4)
-            window = openWindow<Form4>(form4);
-        else
-            window = openWindow<Form5>(form5);
-    }
+    using PairedSheet::PairedSheet;
 
     MultiLineTextBox *box(int i) const { return get<MultiLineTextBox>(named("Text1", i)); }
     QString top(int i) const { return label("Label1", i)->text(); }
     QString bottom(int i) const { return label("Label2", i)->text(); }
     QString result(int i) const { return label("Label14", i)->text(); }
-    QString score() const { return label("Label17")->text(); }
     QString scoreText(int points) const
     {
         return QString::number(points) + (form == 4 ? additionSuffix : subtractionSuffix);
@@ -102,11 +54,6 @@ public:
         for (int i = 0; i < 15; ++i)
             random.queueWhole(bottomWhole, b.count, b.first);
     }
-
-    int form;
-    Form4::State form4;
-    Form5::State form5;
-    std::unique_ptr<DrillWindow> window;
 };
 
 } // namespace
@@ -258,17 +205,7 @@ void ColumnWindowTest::problemsLookAsDesigned()
 
 void ColumnWindowTest::pupilWorksTheWholeSheet_data()
 {
-    QTest::addColumn<int>("form");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<unsigned>("seed");
-    for (int form : {4, 5}) {
-        for (int level = 1; level <= 3; ++level) {
-            for (unsigned seed : {1u, 2u}) {
-                QTest::addRow("form %d, level %d, sheet %u", form, level, seed)
-                    << form << level << seed * 100 + unsigned(form * 10 + level);
-            }
-        }
-    }
+    test::addPupilRuns(4, 5);
 }
 
 void ColumnWindowTest::pupilWorksTheWholeSheet()
@@ -293,21 +230,24 @@ void ColumnWindowTest::pupilWorksTheWholeSheet()
     const auto &br = bottomRange[form - 4][level - 1];
     QString expected[15];
     for (int i = 0; i < 15; ++i) {
-        const int top = hundredthsOf(sheet.top(i));
-        const int bottom = hundredthsOf(sheet.bottom(i));
+        const qint64 top = hundredthsOf(sheet.top(i));
+        const qint64 bottom = hundredthsOf(sheet.bottom(i));
+        // Written as the sheet writes a decimal: no trailing zeros, no bare point.
+        QCOMPARE(sheet.top(i), hundredthsText(top));
+        QCOMPARE(sheet.bottom(i), hundredthsText(bottom));
         QVERIFY2(top % scale == 0 && bottom % scale == 0, qPrintable(sheet.top(i) + u' ' + sheet.bottom(i)));
         QVERIFY(top >= tr[0] * scale && top <= tr[1] * scale);
         QVERIFY(bottom >= br[0] * scale && bottom <= br[1] * scale);
-        const int answer = form == 4 ? top + bottom : top - bottom;
+        const qint64 answer = form == 4 ? top + bottom : top - bottom;
         QVERIFY(answer > 0);
-        expected[i] = asShown(answer);
+        expected[i] = hundredthsText(answer);
         // Some with both places, some as shown, some through the input method.
         if (i % 3 == 0)
             type(sheet.box(i), withTwoPlaces(answer));
         else if (i % 3 == 1)
-            type(sheet.box(i), asShown(answer));
+            type(sheet.box(i), hundredthsText(answer));
         else
-            type(sheet.box(i), fullWidth(asShown(answer)));
+            type(sheet.box(i), test::fullWidth(hundredthsText(answer)));
     }
     sheet.window->stopwatchTick();
     sheet.grade();

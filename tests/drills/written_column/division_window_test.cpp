@@ -2,7 +2,8 @@
 #include "drills/written_column/form3.h"
 #include "platform/fonts.h"
 #include "platform/units.h"
-#include "tests/support/drill_sheet.h"
+#include "tests/drills/written_column/paired_sheet.h"
+#include "tests/drills/written_column/written_division.h"
 
 #include <QTest>
 
@@ -21,26 +22,11 @@ const char *const pupilBoxes[] = {"Text9", "Text10", "Text11", "Text12", "Text13
 const char *const correctionBoxes[] = {"Text22", "Text16", "Text17", "Text18", "Text19", "Text20", "Text21"};
 
 // One of the two division sheets on the screen, as the test's data chooses it.
-class Sheet : public test::DrillSheetBase {
+class Sheet : public test::PairedSheet<Form2, Form3, 2> {
 public:
-    explicit Sheet(int form) : form(form) { open(); }
-
-    DrillWindow *drillWindow() const override { return window.get(); }
-    void open()
-    {
-        if (form == 2)
-            window = openWindow<Form2>(form2);
-        else
-            window = openWindow<Form3>(form3);
-    }
+    using PairedSheet::PairedSheet;
 
     TextBox *box(const char *name, int slot) const { return get<TextBox>(named(name, slot)); }
-    QString score() const { return label("Label17")->text(); }
-
-    int form;
-    Form2::State form2;
-    Form3::State form3;
-    std::unique_ptr<DrillWindow> window;
 };
 
 // The same problem in every slot. On the sheet with remainders each range in
@@ -64,42 +50,12 @@ void queueSheet(test::ScriptedRandom &random, int form, int level, int divisor, 
     }
 }
 
-// A written division as the pupil works it under the dividend: the quotient
-// digit that the partial dividend holds, its product, the partial dividend
-// with the next digit brought down, down to the remainder. Each row is typed
-// with blanks in front so that its last digit stands under the digit of the
-// dividend it belongs to.
-struct Written {
-    QString quotient;
-    QStringList rows;
-};
-
-Written writtenDivision(qint64 divisor, qint64 dividend, int quotientDigits)
+// A row of the working typed with blanks in front, so that its last digit
+// stands under the digit of the dividend it belongs to.
+QString aligned(const test::WrittenDivision::Row &row)
 {
-    const QString digits = QString::number(dividend);
-    qsizetype next = digits.size() - quotientDigits + 1;
-    qint64 partial = digits.left(next).toLongLong();
-    auto aligned = [&](qint64 value, qsizetype under) {
-        const QString text = QString::number(value);
-        return QString(qMax<qsizetype>(0, under - text.size()), QLatin1Char(' ')) + text;
-    };
-    Written w;
-    for (int k = 0; k < quotientDigits; ++k) {
-        const qint64 digit = partial / divisor;
-        w.quotient += QString::number(digit);
-        const qint64 product = digit * divisor;
-        w.rows << aligned(product, next);
-        const qint64 rest = partial - product;
-        if (k + 1 < quotientDigits) {
-            partial = 10 * rest + digits[next].digitValue();
-            ++next;
-            w.rows << aligned(partial, next);
-        } else {
-            w.rows << aligned(rest, next);
-        }
-    }
-    w.quotient = QString(digits.size() - quotientDigits, QLatin1Char(' ')) + w.quotient;
-    return w;
+    const QString text = QString::number(row.value);
+    return QString(qMax<qsizetype>(0, row.under - text.size()), QLatin1Char(' ')) + text;
 }
 
 } // namespace
@@ -242,17 +198,7 @@ void DivisionWindowTest::gridLooksAsDesigned()
 
 void DivisionWindowTest::pupilWorksTheWholeSheet_data()
 {
-    QTest::addColumn<int>("form");
-    QTest::addColumn<int>("level");
-    QTest::addColumn<unsigned>("seed");
-    for (int form : {2, 3}) {
-        for (int level = 1; level <= 3; ++level) {
-            for (unsigned seed : {1u, 2u}) {
-                QTest::addRow("form %d, level %d, sheet %u", form, level, seed)
-                    << form << level << seed * 100 + unsigned(form * 10 + level);
-            }
-        }
-    }
+    test::addPupilRuns(2, 3);
 }
 
 void DivisionWindowTest::pupilWorksTheWholeSheet()
@@ -277,28 +223,27 @@ void DivisionWindowTest::pupilWorksTheWholeSheet()
         QVERIFY(divisor >= (form == 3 && level == 1 ? 2 : 1));
         QVERIFY(divisor <= (level == 1 ? 9 : level == 2 ? 99 : 999));
 
-        const Written w = writtenDivision(divisor, dividend, quotientDigits);
-        QVERIFY2(!w.quotient.trimmed().contains(QLatin1Char('0')), qPrintable(w.quotient));
-        QCOMPARE(w.quotient.trimmed().size(), quotientDigits);
-        const qint64 remainder = w.rows.last().trimmed().toLongLong();
+        // The hand-worked division is empty unless every quotient digit is 1 to 9:
+        // no digit is 0 and the quotient has the level's count of digits.
+        const test::WrittenDivision w = test::writtenDivision(divisor, dividend, quotientDigits);
+        QVERIFY2(!w.rows.isEmpty(), qPrintable(QStringLiteral("%1 ÷ %2").arg(dividend).arg(divisor)));
+        const qint64 remainder = w.rows.last().value;
         if (form == 2)
             QCOMPARE(remainder, qint64(0));
         else
             QVERIFY(divisor == 1 ? remainder == 0 : remainder >= 1 && remainder < divisor);
 
-        // The last slot's quotient comes through the input method in full width.
-        QString quotient = w.quotient;
-        if (slot == 3) {
-            for (QChar &c : quotient) {
-                if (c.isDigit())
-                    c = QChar(c.unicode() - u'0' + 0xFF10);
-            }
+        // The quotient stands over the last digits of the dividend; the last
+        // slot's comes through the input method in full width.
+        typedQuotients[slot] = QString::number(w.quotient);
+        const QString quotient =
+            QString(QString::number(dividend).size() - quotientDigits, QLatin1Char(' ')) +
+            typedQuotients[slot];
+        type(sheet.box("Text9", slot), slot == 3 ? test::fullWidth(quotient) : quotient);
+        for (int r = 0; r < rows; ++r) {
+            type(sheet.box(pupilBoxes[r + 1], slot), aligned(w.rows[r]));
+            typedRows[slot] << QString::number(w.rows[r].value);
         }
-        type(sheet.box("Text9", slot), quotient);
-        for (int r = 0; r < rows; ++r)
-            type(sheet.box(pupilBoxes[r + 1], slot), w.rows[r]);
-        typedQuotients[slot] = w.quotient.trimmed();
-        typedRows[slot] = w.rows;
     }
     sheet.grade();
     QCOMPARE(sheet.score(), QStringLiteral("100") + scoreSuffix);
@@ -308,7 +253,7 @@ void DivisionWindowTest::pupilWorksTheWholeSheet()
         for (int r = 0; r < 6; ++r) {
             TextBox *correction = sheet.box(correctionBoxes[r + 1], slot);
             QCOMPARE(correction->isVisible(), r < rows);
-            QCOMPARE(correction->text(), r < rows ? typedRows[slot][r].trimmed() : QString());
+            QCOMPARE(correction->text(), r < rows ? typedRows[slot][r] : QString());
             QCOMPARE(correction->textColor(), QColor(0xFF, 0x00, 0x00));
         }
     }

@@ -1,30 +1,29 @@
-#include "drills/written_column/long_division.h"
+#include "drills/written_column/long_division_rules.h"
 #include "frame/number_rules.h"
+#include "tests/drills/written_column/written_division.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
 #include <cmath>
-#include <random>
 
 using namespace kivora;
+using namespace kivora::longdivision;
 
-Q_DECLARE_METATYPE(kivora::DivisionKind)
+Q_DECLARE_METATYPE(kivora::longdivision::Kind)
 Q_DECLARE_METATYPE(kivora::Level)
 
 namespace {
 
-constexpr auto exact = DivisionKind::Exact;
-constexpr auto withRemainder = DivisionKind::WithRemainder;
-
-// The largest single below 1: randomWhole gives the last value of its range.
-const float topValue = std::nextafter(1.0f, 0.0f);
+constexpr auto exact = Kind::Exact;
+constexpr auto withRemainder = Kind::WithRemainder;
 
 // A sheet whose slot 0 holds one problem, as a start would have stored it; the
 // other slots hold none.
-DivisionProblemSet oneProblem(int divisor, int hundreds, int tens, int ones, int remainder)
+ProblemSet oneProblem(int divisor, int hundreds, int tens, int ones, int remainder)
 {
-    DivisionProblemSet set;
+    ProblemSet set;
     set.divisors[0] = static_cast<float>(divisor);
     set.hundredsDigits[0] = static_cast<float>(hundreds);
     set.tensDigits[0] = static_cast<float>(tens);
@@ -34,16 +33,17 @@ DivisionProblemSet oneProblem(int divisor, int hundreds, int tens, int ones, int
     return set;
 }
 
-DivisionBoxes boxesOf(const QStringList &texts)
+Boxes boxesOf(const QStringList &texts)
 {
-    DivisionBoxes boxes;
-    for (qsizetype i = 0; i < texts.size() && i < qsizetype(divisionItems); ++i)
+    Boxes boxes;
+    for (qsizetype i = 0; i < texts.size() && i < qsizetype(itemCount); ++i)
         boxes[static_cast<std::size_t>(i)] = texts[i];
     return boxes;
 }
 
-// The corrections as one list, quotient first, "-" where nothing is written.
-QStringList correctionTexts(const DivisionSlotGrading &grading)
+// The corrections as one list, figure by figure and quotient first, "-" where
+// nothing is written.
+template <std::size_t N> QStringList correctionTexts(const Marks<N> &grading)
 {
     QStringList texts;
     for (const auto &c : grading.corrections)
@@ -51,56 +51,10 @@ QStringList correctionTexts(const DivisionSlotGrading &grading)
     return texts;
 }
 
-// A generator with a fixed seed, so that a long run of draws is the same each time.
-class SeededRandom final : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : m_engine(seed) {}
-    float next() override { return static_cast<float>(m_engine() >> 8) * 0x1p-24f; }
-    void reseedFromClock() override {}
-
-private:
-    std::mt19937 m_engine;
-};
-
-// The working a pupil writes under a dividend: each quotient digit found from
-// the partial dividend, its product, and the partial dividend after bringing
-// down the next digit, down to the remainder. Empty when a digit comes out 0
-// or above 9, which no drawn problem may give.
-struct Written {
-    qint64 quotient = 0;
-    QStringList rows;
-};
-
-Written writtenDivision(qint64 divisor, qint64 dividend, int quotientDigits)
-{
-    const QString digits = QString::number(dividend);
-    qsizetype next = digits.size() - quotientDigits + 1;
-    if (next < 1)
-        return {};
-    qint64 partial = digits.left(next).toLongLong();
-    Written w;
-    for (int k = 0; k < quotientDigits; ++k) {
-        const qint64 digit = partial / divisor;
-        if (digit < 1 || digit > 9)
-            return {};
-        w.quotient = 10 * w.quotient + digit;
-        const qint64 product = digit * divisor;
-        w.rows << QString::number(product);
-        const qint64 rest = partial - product;
-        if (k + 1 < quotientDigits) {
-            partial = 10 * rest + digits[next++].digitValue();
-            w.rows << QString::number(partial);
-        } else {
-            w.rows << QString::number(rest);
-        }
-    }
-    return w;
-}
-
 } // namespace
 
 // The draw of a division sheet and its marking, as tables without any window.
-class LongDivisionTest : public QObject {
+class LongDivisionRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void workedExamples_data();
@@ -124,9 +78,9 @@ private slots:
     void sheetAddsTheFourSlots();
 };
 
-void LongDivisionTest::workedExamples_data()
+void LongDivisionRulesTest::workedExamples_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<int>("divisor");
     QTest::addColumn<QList<int>>("digits"); // hundreds, tens, ones
@@ -168,9 +122,9 @@ void LongDivisionTest::workedExamples_data()
         << corrections45 << 10; // the empty last row counts beside a right quotient
 }
 
-void LongDivisionTest::workedExamples()
+void LongDivisionRulesTest::workedExamples()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(int, divisor);
     QFETCH(QList<int>, digits);
@@ -180,17 +134,17 @@ void LongDivisionTest::workedExamples()
     QFETCH(QStringList, corrections);
     QFETCH(int, points);
 
-    const DivisionProblemSet set = oneProblem(divisor, digits[0], digits[1], digits[2], remainder);
+    const ProblemSet set = oneProblem(divisor, digits[0], digits[1], digits[2], remainder);
     QCOMPARE(set.dividends[0], float(dividend));
-    DivisionWorking working;
-    const DivisionSlotGrading grading = gradeDivisionSlot(set, 0, kind, level, boxesOf(typed), working);
+    Working working;
+    const Marks<itemCount> grading = gradeSlot(set, 0, kind, level, boxesOf(typed), working);
     QCOMPARE(correctionTexts(grading), corrections);
     QCOMPARE(int(grading.points), points);
 }
 
-void LongDivisionTest::divisorsAndQuotientsAtTheirEdges_data()
+void LongDivisionRulesTest::divisorsAndQuotientsAtTheirEdges_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<bool>("top"); // every draw at the top of its range, else at the bottom
     QTest::addColumn<float>("divisor");
@@ -215,9 +169,9 @@ void LongDivisionTest::divisorsAndQuotientsAtTheirEdges_data()
         << withRemainder << Level::Three << true << 999.0f << 999.0f << 998080.0f;
 }
 
-void LongDivisionTest::divisorsAndQuotientsAtTheirEdges()
+void LongDivisionRulesTest::divisorsAndQuotientsAtTheirEdges()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(bool, top);
     QFETCH(float, divisor);
@@ -226,10 +180,10 @@ void LongDivisionTest::divisorsAndQuotientsAtTheirEdges()
 
     test::ScriptedRandom random;
     for (int i = 0; i < 64; ++i)
-        random.queue(top ? topValue : 0.0f);
-    DivisionProblemSet set;
-    drawDivisionProblems(set, random, kind, level);
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+        random.queue(top ? test::justBelowOne : 0.0f);
+    ProblemSet set;
+    drawRound(set, random, kind, level);
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         QCOMPARE(set.divisors[slot], divisor);
         const float drawn = 10 * set.tensDigits[slot] + set.onesDigits[slot] +
                             (level == Level::Three ? 100 * set.hundredsDigits[slot] : 0.0f);
@@ -238,7 +192,7 @@ void LongDivisionTest::divisorsAndQuotientsAtTheirEdges()
     }
 }
 
-void LongDivisionTest::drawsDivisorsFirstThenDigitsSlotBySlot()
+void LongDivisionRulesTest::drawsDivisorsFirstThenDigitsSlotBySlot()
 {
     test::ScriptedRandom random;
     for (int divisor : {45, 7, 999, 1})
@@ -249,13 +203,13 @@ void LongDivisionTest::drawsDivisorsFirstThenDigitsSlotBySlot()
         random.queueWhole(q / 10 % 10, 9, 1);
         random.queueWhole(q / 100, 9, 1);
     }
-    DivisionProblemSet set;
-    drawDivisionProblems(set, random, exact, Level::Three);
+    ProblemSet set;
+    drawRound(set, random, exact, Level::Three);
 
     QCOMPARE(random.draws, 16);
     QCOMPARE(random.extraDraws, 0);
     const float divisors[] = {45, 7, 999, 1};
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         QCOMPARE(set.divisors[slot], divisors[slot]);
         QCOMPARE(set.hundredsDigits[slot], float(quotients[slot] / 100));
         QCOMPARE(set.tensDigits[slot], float(quotients[slot] / 10 % 10));
@@ -265,7 +219,7 @@ void LongDivisionTest::drawsDivisorsFirstThenDigitsSlotBySlot()
     }
 }
 
-void LongDivisionTest::drawsRemaindersIntoTheDividends()
+void LongDivisionRulesTest::drawsRemaindersIntoTheDividends()
 {
     // Divisors 25, 2, 999 and 15 at level 3: the remainder of 25 is one draw,
     // 2 takes none, 999 seven (the last decides), 15 one.
@@ -287,32 +241,32 @@ void LongDivisionTest::drawsRemaindersIntoTheDividends()
     queueQuotient(111);
     random.queueWhole(14, 14, 1);
 
-    DivisionProblemSet set;
-    drawDivisionProblems(set, random, withRemainder, Level::Three);
+    ProblemSet set;
+    drawRound(set, random, withRemainder, Level::Three);
     QCOMPARE(random.draws, 4 + 4 * 3 + 1 + 0 + 7 + 1);
     QCOMPARE(random.extraDraws, 0);
     QCOMPARE(set.remainders, (std::array<std::int32_t, 4>{7, 1, 79, 14}));
     QCOMPARE(set.dividends, (std::array<float, 4>{3082, 1999, 998080, 1679}));
 }
 
-void LongDivisionTest::twoDigitStartKeepsTheHundredsDigits()
+void LongDivisionRulesTest::twoDigitStartKeepsTheHundredsDigits()
 {
     test::ScriptedRandom random;
-    DivisionProblemSet set;
+    ProblemSet set;
     for (int i = 0; i < 16; ++i)
         random.queueWhole(i < 4 ? 5 : 8, i < 4 ? 999 : 9, 1);
-    drawDivisionProblems(set, random, exact, Level::Three);
+    drawRound(set, random, exact, Level::Three);
     QCOMPARE(set.hundredsDigits, (std::array<float, 4>{8, 8, 8, 8}));
 
     for (int i = 0; i < 12; ++i)
         random.queueWhole(i < 4 ? 3 : 2, 9, 1);
-    drawDivisionProblems(set, random, exact, Level::One);
+    drawRound(set, random, exact, Level::One);
     QCOMPARE(random.extraDraws, 0);
     QCOMPARE(set.hundredsDigits, (std::array<float, 4>{8, 8, 8, 8}));
     QCOMPARE(set.dividends, (std::array<float, 4>{66, 66, 66, 66}));
 }
 
-void LongDivisionTest::remainderRule_data()
+void LongDivisionRulesTest::remainderRule_data()
 {
     QTest::addColumn<int>("divisor");
     QTest::addColumn<Level>("level");
@@ -341,7 +295,7 @@ void LongDivisionTest::remainderRule_data()
     QTest::newRow("20") << 20 << Level::Three << 1 << 1 << 19;
 }
 
-void LongDivisionTest::remainderRule()
+void LongDivisionRulesTest::remainderRule()
 {
     QFETCH(int, divisor);
     QFETCH(Level, level);
@@ -354,16 +308,16 @@ void LongDivisionTest::remainderRule()
     for (const bool top : {false, true}) {
         test::ScriptedRandom random;
         for (int i = 0; i < draws; ++i)
-            random.queue((i + 1 == draws) == top ? topValue : 0.0f);
+            random.queue((i + 1 == draws) == top ? test::justBelowOne : 0.0f);
         QCOMPARE(drawRemainder(random, divisor, level), top ? largest : smallest);
         QCOMPARE(random.draws, draws);
         QCOMPARE(random.extraDraws, 0);
     }
 }
 
-void LongDivisionTest::drawnSheetsAreSound_data()
+void LongDivisionRulesTest::drawnSheetsAreSound_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::newRow("exact, level 1") << exact << Level::One;
     QTest::newRow("exact, level 2") << exact << Level::Two;
@@ -373,20 +327,20 @@ void LongDivisionTest::drawnSheetsAreSound_data()
     QTest::newRow("remainder, level 3") << withRemainder << Level::Three;
 }
 
-void LongDivisionTest::drawnSheetsAreSound()
+void LongDivisionRulesTest::drawnSheetsAreSound()
 {
     // Many sheets: no quotient digit is 0, every remainder fits its divisor,
     // and the working a pupil writes by hand earns the full 25 in every slot.
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     const int quotientDigits = level == Level::Three ? 3 : 2;
-    SeededRandom random(20240401u + unsigned(level) + (kind == exact ? 0u : 10u));
-    DivisionProblemSet set;
-    std::array<DivisionWorking, divisionSlots> working;
+    test::SeededRandom random(20240401u + unsigned(level) + (kind == exact ? 0u : 10u));
+    ProblemSet set;
+    std::array<Working, slotCount> working;
     for (int round = 0; round < 500; ++round) {
-        drawDivisionProblems(set, random, kind, level);
-        std::array<DivisionBoxes, divisionSlots> boxes;
-        for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+        drawRound(set, random, kind, level);
+        std::array<Boxes, slotCount> boxes;
+        for (std::size_t slot = 0; slot < slotCount; ++slot) {
             const auto divisor = qint64(set.divisors[slot]);
             const auto dividend = qint64(set.dividends[slot]);
             const qint64 remainder = kind == exact ? 0 : set.remainders[slot];
@@ -401,21 +355,21 @@ void LongDivisionTest::drawnSheetsAreSound()
             if (level == Level::Three)
                 QVERIFY(set.hundredsDigits[slot] >= 1 && set.hundredsDigits[slot] <= 9);
 
-            const Written w = writtenDivision(divisor, dividend, quotientDigits);
+            const test::WrittenDivision w = test::writtenDivision(divisor, dividend, quotientDigits);
             QVERIFY2(!w.rows.isEmpty(), qPrintable(QStringLiteral("%1 ÷ %2").arg(dividend).arg(divisor)));
             QCOMPARE(dividend - w.quotient * divisor, remainder);
             boxes[slot][quotientItem] = QString::number(w.quotient);
             for (qsizetype r = 0; r < w.rows.size(); ++r)
-                boxes[slot][std::size_t(r + 1)] = w.rows[r];
+                boxes[slot][std::size_t(r + 1)] = QString::number(w.rows[r].value);
         }
-        const DivisionGrading grading = gradeDivisionSheet(set, kind, level, boxes, working);
+        const Marks<boxCount> grading = gradeAnswers(set, kind, level, boxes, working);
         QCOMPARE(int(grading.points), 100);
     }
 }
 
-void LongDivisionTest::tableOfTheLevelSelectedAtGrading_data()
+void LongDivisionRulesTest::tableOfTheLevelSelectedAtGrading_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<QList<int>>("problem"); // divisor, hundreds, tens, ones, remainder
     QTest::addColumn<float>("dividend");
@@ -440,30 +394,30 @@ void LongDivisionTest::tableOfTheLevelSelectedAtGrading_data()
         << QStringList{"46", "35", "-318", "28", "-3458", "42", "-3500"};
 }
 
-void LongDivisionTest::tableOfTheLevelSelectedAtGrading()
+void LongDivisionRulesTest::tableOfTheLevelSelectedAtGrading()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(QList<int>, problem);
     QFETCH(float, dividend);
     QFETCH(QStringList, corrections);
 
-    DivisionProblemSet set = oneProblem(problem[0], problem[1], problem[2], problem[3], problem[4]);
+    ProblemSet set = oneProblem(problem[0], problem[1], problem[2], problem[3], problem[4]);
     set.dividends[0] = dividend;
 
     // Typing the corrections themselves earns the full slot.
-    DivisionBoxes boxes;
-    for (std::size_t i = 0; i < divisionItems; ++i) {
+    Boxes boxes;
+    for (std::size_t i = 0; i < itemCount; ++i) {
         const QString &c = corrections[qsizetype(i)];
         boxes[i] = c == QLatin1String("-") ? QString() : c;
     }
-    DivisionWorking working;
-    const DivisionSlotGrading grading = gradeDivisionSlot(set, 0, kind, level, boxes, working);
+    Working working;
+    const Marks<itemCount> grading = gradeSlot(set, 0, kind, level, boxes, working);
     QCOMPARE(correctionTexts(grading), corrections);
     QCOMPARE(int(grading.points), 25);
 }
 
-void LongDivisionTest::typedFormsOfARow_data()
+void LongDivisionRulesTest::typedFormsOfARow_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("counts");
@@ -485,32 +439,31 @@ void LongDivisionTest::typedFormsOfARow_data()
     QTest::newRow("beyond single range") << "1e39" << false;
 }
 
-void LongDivisionTest::typedFormsOfARow()
+void LongDivisionRulesTest::typedFormsOfARow()
 {
     QFETCH(QString, text);
     QFETCH(bool, counts);
 
     // Row 2 of 1035 ÷ 45 is 135; everything else is right.
-    const DivisionProblemSet set = oneProblem(45, 0, 2, 3, 0);
-    DivisionWorking working;
-    const DivisionSlotGrading grading =
-        gradeDivisionSlot(set, 0, exact, Level::Two, boxesOf({"23", "90", text, "135", "0"}), working);
+    const ProblemSet set = oneProblem(45, 0, 2, 3, 0);
+    Working working;
+    const Marks<itemCount> grading =
+        gradeSlot(set, 0, exact, Level::Two, boxesOf({"23", "90", text, "135", "0"}), working);
     QCOMPARE(grading.right[2], counts);
     QCOMPARE(int(grading.points), counts ? 25 : 20);
     QCOMPARE(grading.corrections[2], std::optional<QString>(QStringLiteral("135")));
 }
 
-void LongDivisionTest::numbersBeyondSingleRangeCountNowhere()
+void LongDivisionRulesTest::numbersBeyondSingleRangeCountNowhere()
 {
-    const DivisionProblemSet set = oneProblem(25, 1, 2, 3, 7);
+    const ProblemSet set = oneProblem(25, 1, 2, 3, 7);
     for (const QString &huge : {QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("9e999"),
                                 QStringLiteral("&HFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF")}) {
         for (const Level level : {Level::One, Level::Three}) {
-            DivisionBoxes boxes;
+            Boxes boxes;
             boxes.fill(huge);
-            DivisionWorking working;
-            const DivisionSlotGrading grading =
-                gradeDivisionSlot(set, 0, withRemainder, level, boxes, working);
+            Working working;
+            const Marks<itemCount> grading = gradeSlot(set, 0, withRemainder, level, boxes, working);
             QCOMPARE(int(grading.points), 0);
             QVERIFY(std::isinf(working.entries[quotientItem]));
             QCOMPARE(grading.corrections[quotientItem], std::optional<QString>(QStringLiteral("123")));
@@ -518,9 +471,9 @@ void LongDivisionTest::numbersBeyondSingleRangeCountNowhere()
     }
 }
 
-void LongDivisionTest::gradingBeforeTheFirstStart_data()
+void LongDivisionRulesTest::gradingBeforeTheFirstStart_data()
 {
-    QTest::addColumn<DivisionKind>("kind");
+    QTest::addColumn<Kind>("kind");
     QTest::addColumn<Level>("level");
     QTest::addColumn<QString>("typed");
     for (const auto kind : {exact, withRemainder}) {
@@ -534,52 +487,63 @@ void LongDivisionTest::gradingBeforeTheFirstStart_data()
     }
 }
 
-void LongDivisionTest::gradingBeforeTheFirstStart()
+void LongDivisionRulesTest::gradingBeforeTheFirstStart()
 {
-    QFETCH(DivisionKind, kind);
+    QFETCH(Kind, kind);
     QFETCH(Level, level);
     QFETCH(QString, typed);
 
     // No start yet: every divisor is 0 and there is nothing to mark.
-    const DivisionProblemSet empty;
-    std::array<DivisionBoxes, divisionSlots> boxes;
+    const ProblemSet empty;
+    std::array<Boxes, slotCount> boxes;
     for (auto &slot : boxes)
         slot.fill(typed);
-    std::array<DivisionWorking, divisionSlots> working;
-    const DivisionGrading grading = gradeDivisionSheet(empty, kind, level, boxes, working);
+    std::array<Working, slotCount> working;
+    const Marks<boxCount> grading = gradeAnswers(empty, kind, level, boxes, working);
     QCOMPARE(int(grading.points), 0);
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
-        QCOMPARE(correctionTexts(grading.perSlot[slot]), QStringList(divisionItems, QStringLiteral("-")));
+    QCOMPARE(correctionTexts(grading), QStringList(boxCount, QStringLiteral("-")));
+    for (std::size_t slot = 0; slot < slotCount; ++slot)
         QCOMPARE(working[slot].expectedQuotient, 0.0f);
-    }
 }
 
-void LongDivisionTest::sheetAddsTheFourSlots()
+void LongDivisionRulesTest::sheetAddsTheFourSlots()
 {
-    DivisionProblemSet set;
+    ProblemSet set;
     const int divisors[] = {45, 7, 25, 3};
     const int quotients[] = {23, 46, 12, 99};
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
         set.divisors[slot] = float(divisors[slot]);
         set.tensDigits[slot] = float(quotients[slot] / 10);
         set.onesDigits[slot] = float(quotients[slot] % 10);
         set.dividends[slot] = float(divisors[slot] * quotients[slot]);
     }
-    std::array<DivisionBoxes, divisionSlots> boxes;
+    std::array<Boxes, slotCount> boxes;
     boxes[0] = boxesOf({"23", "90", "135", "135", "0"}); // 25
     boxes[1] = boxesOf({"46", "28"});                    // quotient, row 1 and the empty last row: 15
     boxes[2] = boxesOf({"", "25"});                      // row 1 only: 5
     boxes[3] = boxesOf({"98", "", "", "", "0"});         // a right last row beside a wrong quotient: 0
-    std::array<DivisionWorking, divisionSlots> working;
-    const DivisionGrading grading = gradeDivisionSheet(set, exact, Level::One, boxes, working);
-    QCOMPARE(int(grading.perSlot[0].points), 25);
-    QCOMPARE(int(grading.perSlot[1].points), 15);
-    QCOMPARE(int(grading.perSlot[2].points), 5);
-    QCOMPARE(int(grading.perSlot[3].points), 0);
+    std::array<Working, slotCount> working;
+    const Marks<boxCount> grading = gradeAnswers(set, exact, Level::One, boxes, working);
     QCOMPARE(int(grading.points), 45);
+    const int points[] = {25, 15, 5, 0};
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        Working alone;
+        QCOMPARE(int(gradeSlot(set, slot, exact, Level::One, boxes[slot], alone).points), points[slot]);
+    }
+    // The sheet's marks hold the four figures one after the other.
+    const QStringList corrections{"23", "90", "135", "135", "0", "-", "-", //
+                                  "46", "28", "42",  "42",  "0", "-", "-", //
+                                  "12", "25", "50",  "50",  "0", "-", "-", //
+                                  "99", "27", "27",  "27",  "0", "-", "-"};
+    QCOMPARE(correctionTexts(grading), corrections);
+    const std::array<bool, boxCount> right{true,  true,  true,  true,  true,  false, false, //
+                                           true,  true,  false, false, true,  false, false, //
+                                           false, true,  false, false, false, false, false, //
+                                           false, false, false, false, false, false, false};
+    QCOMPARE(grading.right, right);
     QCOMPARE(working[3].entries[quotientItem], 98.0f);
     QCOMPARE(working[1].firstPartial, 42.0f);
 }
 
-QTEST_GUILESS_MAIN(LongDivisionTest)
-#include "long_division_test.moc"
+QTEST_GUILESS_MAIN(LongDivisionRulesTest)
+#include "long_division_rules_test.moc"

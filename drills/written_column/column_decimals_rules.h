@@ -34,11 +34,10 @@ void drawRound(ProblemSet &problems, RandomSource &random, Sheet sheet, Level le
 // kept in single, so that it is exactly what the correctly typed decimal reads as.
 float rightResult(Sheet sheet, float top, float bottom);
 
-using Grading = Marks<problemCount>;
-
 // Reads every typed answer into the entries, works out every result and marks
 // an answer right when its number, held in single precision, is exactly the
 // result. An empty box reads as 0.
-Grading gradeAnswers(ProblemSet &problems, Sheet sheet, const std::array<QString, problemCount> &typed);
+Marks<problemCount> gradeAnswers(ProblemSet &problems, Sheet sheet,
+                                 const std::array<QString, problemCount> &typed);
 
 } // namespace kivora::columndecimals

@@ -1,10 +1,11 @@
-#include "drills/written_column/column_decimals.h"
+#include "drills/written_column/column_decimals_rules.h"
 #include "frame/number_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
-#include <cmath>
+#include <algorithm>
 #include <limits>
 
 using namespace kivora;
@@ -18,9 +19,6 @@ namespace {
 
 constexpr auto addition = Sheet::Addition;
 constexpr auto subtraction = Sheet::Subtraction;
-
-// The largest single below 1: randomWhole gives the last value of its range.
-const float topValue = std::nextafter(1.0f, 0.0f);
 
 // A single written with enough digits to tell it from its neighbours, so that
 // a comparison is exact (QCOMPARE compares floats fuzzily).
@@ -48,7 +46,7 @@ columndecimals::ProblemSet sameProblem(float top, float bottom)
 } // namespace
 
 // The rules of the column sheets of decimals, without any window.
-class ColumnDecimalsTest : public QObject {
+class ColumnDecimalsRulesTest : public QObject {
     Q_OBJECT
 private slots:
     void drawsReachBothEndsOfEachRange_data();
@@ -66,7 +64,7 @@ private slots:
     void everyDrawnProblemHasAPositiveResult();
 };
 
-void ColumnDecimalsTest::drawsReachBothEndsOfEachRange_data()
+void ColumnDecimalsRulesTest::drawsReachBothEndsOfEachRange_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<Level>("level");
@@ -83,7 +81,7 @@ void ColumnDecimalsTest::drawsReachBothEndsOfEachRange_data()
     QTest::newRow("subtraction, level 3") << subtraction << Level::Three << 5.01f << 14.99f << 0.01f << 4.99f;
 }
 
-void ColumnDecimalsTest::drawsReachBothEndsOfEachRange()
+void ColumnDecimalsRulesTest::drawsReachBothEndsOfEachRange()
 {
     QFETCH(Sheet, sheet);
     QFETCH(Level, level);
@@ -96,7 +94,7 @@ void ColumnDecimalsTest::drawsReachBothEndsOfEachRange()
     test::ScriptedRandom random;
     for (int round = 0; round < 2; ++round) {
         for (std::size_t i = 0; i < problemCount; ++i)
-            random.queue(i % 2 ? topValue : 0.0f);
+            random.queue(i % 2 ? test::justBelowOne : 0.0f);
     }
     columndecimals::ProblemSet set;
     columndecimals::drawRound(set, random, sheet, level);
@@ -109,7 +107,7 @@ void ColumnDecimalsTest::drawsReachBothEndsOfEachRange()
     }
 }
 
-void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder_data()
+void ColumnDecimalsRulesTest::drawsTopsThenBottomsInProblemOrder_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<Level>("level");
@@ -122,7 +120,7 @@ void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder_data()
     QTest::newRow("subtraction, level 2") << subtraction << Level::Two << 201 << 1 << 100;
 }
 
-void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder()
+void ColumnDecimalsRulesTest::drawsTopsThenBottomsInProblemOrder()
 {
     QFETCH(Sheet, sheet);
     QFETCH(Level, level);
@@ -151,7 +149,7 @@ void ColumnDecimalsTest::drawsTopsThenBottomsInProblemOrder()
     }
 }
 
-void ColumnDecimalsTest::startLeavesTheLastGradingAlone()
+void ColumnDecimalsRulesTest::startLeavesTheLastGradingAlone()
 {
     // A start makes operands only; the results are the next grading's work.
     columndecimals::ProblemSet set = sameProblem(1.5f, 2.25f);
@@ -163,7 +161,7 @@ void ColumnDecimalsTest::startLeavesTheLastGradingAlone()
     QCOMPARE(exact(set.entries[7]), exact(3.75f));
 }
 
-void ColumnDecimalsTest::rightResultIsTheTypedDecimal_data()
+void ColumnDecimalsRulesTest::rightResultIsTheTypedDecimal_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<float>("top");
@@ -205,7 +203,7 @@ void ColumnDecimalsTest::rightResultIsTheTypedDecimal_data()
                                  << "1.99";
 }
 
-void ColumnDecimalsTest::rightResultIsTheTypedDecimal()
+void ColumnDecimalsRulesTest::rightResultIsTheTypedDecimal()
 {
     QFETCH(Sheet, sheet);
     QFETCH(float, top);
@@ -215,13 +213,13 @@ void ColumnDecimalsTest::rightResultIsTheTypedDecimal()
 
     QCOMPARE(exact(columndecimals::rightResult(sheet, top, bottom)), exact(readSingleAnswer(typed)));
     columndecimals::ProblemSet set = sameProblem(top, bottom);
-    const columndecimals::Grading g = columndecimals::gradeAnswers(set, sheet, allTyped(typed));
+    const Marks<problemCount> g = columndecimals::gradeAnswers(set, sheet, allTyped(typed));
     QCOMPARE(g.points, std::int16_t{90});
     QCOMPARE(g.corrections[14], shown);
     QCOMPARE(exact(set.results[0]), exact(readSingleAnswer(typed)));
 }
 
-void ColumnDecimalsTest::typedAnswersAreReadAsNumbers_data()
+void ColumnDecimalsRulesTest::typedAnswersAreReadAsNumbers_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
@@ -246,7 +244,7 @@ void ColumnDecimalsTest::typedAnswersAreReadAsNumbers_data()
     QTest::newRow("beyond double range") << "1e400" << false << std::numeric_limits<float>::infinity();
 }
 
-void ColumnDecimalsTest::typedAnswersAreReadAsNumbers()
+void ColumnDecimalsRulesTest::typedAnswersAreReadAsNumbers()
 {
     QFETCH(QString, typed);
     QFETCH(bool, right);
@@ -255,14 +253,14 @@ void ColumnDecimalsTest::typedAnswersAreReadAsNumbers()
     columndecimals::ProblemSet set = sameProblem(0.1f, 0.2f);
     std::array<QString, problemCount> boxes;
     boxes[4] = typed;
-    const columndecimals::Grading g = columndecimals::gradeAnswers(set, addition, boxes);
+    const Marks<problemCount> g = columndecimals::gradeAnswers(set, addition, boxes);
     QCOMPARE(g.right[4], right);
     QCOMPARE(g.points, static_cast<std::int16_t>(right ? 6 : 0));
     QCOMPARE(exact(set.entries[4]), exact(entry));
     QCOMPARE(g.corrections[4], QStringLiteral("0.3"));
 }
 
-void ColumnDecimalsTest::sheetEarnsSixPointsAProblem()
+void ColumnDecimalsRulesTest::sheetEarnsSixPointsAProblem()
 {
     columndecimals::ProblemSet set;
     std::array<QString, problemCount> typed;
@@ -273,12 +271,12 @@ void ColumnDecimalsTest::sheetEarnsSixPointsAProblem()
         const int hundredths = 104 + 48 * static_cast<int>(i) + (i % 3 ? 1 : 0);
         typed[i] = QString::number(hundredths / 100.0, 'f', 2);
     }
-    const columndecimals::Grading g = columndecimals::gradeAnswers(set, subtraction, typed);
+    const Marks<problemCount> g = columndecimals::gradeAnswers(set, subtraction, typed);
     // The subtraction sheet takes the same operands as top − bottom: nothing right.
     QCOMPARE(g.points, std::int16_t{0});
     QCOMPARE(g.corrections[0], QStringLiteral("0.98"));
 
-    const columndecimals::Grading sums = columndecimals::gradeAnswers(set, addition, typed);
+    const Marks<problemCount> sums = columndecimals::gradeAnswers(set, addition, typed);
     QCOMPARE(sums.points, std::int16_t{30});
     for (std::size_t i = 0; i < problemCount; ++i) {
         QCOMPARE(sums.right[i], i % 3 == 0);
@@ -289,7 +287,7 @@ void ColumnDecimalsTest::sheetEarnsSixPointsAProblem()
     QCOMPARE(exact(set.entries[1]), exact(1.53f));
 }
 
-void ColumnDecimalsTest::gradingBeforeTheFirstStart()
+void ColumnDecimalsRulesTest::gradingBeforeTheFirstStart()
 {
     // Every operand is still 0, so every result is 0, and so is an empty box.
     for (Sheet sheet : {addition, subtraction}) {
@@ -297,7 +295,7 @@ void ColumnDecimalsTest::gradingBeforeTheFirstStart()
         std::array<QString, problemCount> typed;
         typed[3] = QStringLiteral("0.00");
         typed[9] = QStringLiteral("5");
-        const columndecimals::Grading g = columndecimals::gradeAnswers(set, sheet, typed);
+        const Marks<problemCount> g = columndecimals::gradeAnswers(set, sheet, typed);
         QCOMPARE(g.points, std::int16_t{84});
         QVERIFY(!g.right[9]);
         for (const std::optional<QString> &c : g.corrections)
@@ -305,7 +303,7 @@ void ColumnDecimalsTest::gradingBeforeTheFirstStart()
     }
 }
 
-void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult_data()
+void ColumnDecimalsRulesTest::everyDrawnProblemHasAPositiveResult_data()
 {
     QTest::addColumn<Sheet>("sheet");
     QTest::addColumn<Level>("level");
@@ -317,7 +315,7 @@ void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult_data()
     }
 }
 
-void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult()
+void ColumnDecimalsRulesTest::everyDrawnProblemHasAPositiveResult()
 {
     QFETCH(Sheet, sheet);
     QFETCH(Level, level);
@@ -345,5 +343,5 @@ void ColumnDecimalsTest::everyDrawnProblemHasAPositiveResult()
     QCOMPARE(lowest, level == Level::One ? 20 : 2);
 }
 
-QTEST_APPLESS_MAIN(ColumnDecimalsTest)
-#include "column_decimals_test.moc"
+QTEST_APPLESS_MAIN(ColumnDecimalsRulesTest)
+#include "column_decimals_rules_test.moc"

@@ -1,31 +1,31 @@
-#include "long_division.h"
+#include "long_division_rules.h"
 
 #include "frame/number_rules.h"
 
 #include <cmath>
+#include <utility>
 
-namespace kivora {
+namespace kivora::longdivision {
 
 namespace {
 
-std::int32_t drawDivisor(RandomSource &random, DivisionKind kind, Level level)
+DrawRule divisorDraw(Kind kind, Level level)
 {
     switch (level) {
     case Level::One:
         // A divisor of 1 would leave no room for a remainder.
-        return kind == DivisionKind::Exact ? randomWhole(random, 9, 1) : randomWhole(random, 8, 2);
+        return kind == Kind::Exact ? DrawRule{9, 1} : DrawRule{8, 2};
     case Level::Two:
-        return randomWhole(random, 99, 1);
+        return {99, 1};
     case Level::Three:
         break;
     }
-    return randomWhole(random, 999, 1);
+    return {999, 1};
 }
 
-float drawDigit(RandomSource &random)
-{
-    return static_cast<float>(randomWhole(random, 9, 1));
-}
+// A quotient digit: never 0, so that every row of the working has a digit to
+// multiply by.
+constexpr DrawRule digitDraw{9, 1};
 
 // One marked item of a figure: the box it reads, the value it expects and what
 // it is worth.
@@ -38,21 +38,21 @@ struct Item {
 
 } // namespace
 
-void drawDivisionProblems(DivisionProblemSet &set, RandomSource &random, DivisionKind kind, Level level)
+void drawRound(ProblemSet &set, RandomSource &random, Kind kind, Level level)
 {
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot)
-        set.divisors[slot] = static_cast<float>(drawDivisor(random, kind, level));
+    for (std::size_t slot = 0; slot < slotCount; ++slot)
+        set.divisors[slot] = drawNumber(random, divisorDraw(kind, level));
 
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
-        set.onesDigits[slot] = drawDigit(random);
-        set.tensDigits[slot] = drawDigit(random);
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        set.onesDigits[slot] = drawNumber(random, digitDraw);
+        set.tensDigits[slot] = drawNumber(random, digitDraw);
         double quotient = set.onesDigits[slot] + 10.0 * set.tensDigits[slot];
         if (level == Level::Three) {
-            set.hundredsDigits[slot] = drawDigit(random);
+            set.hundredsDigits[slot] = drawNumber(random, digitDraw);
             quotient += 100.0 * set.hundredsDigits[slot];
         }
         double dividend = quotient * set.divisors[slot];
-        if (kind == DivisionKind::WithRemainder) {
+        if (kind == Kind::WithRemainder) {
             set.remainders[slot] =
                 drawRemainder(random, static_cast<std::int32_t>(set.divisors[slot]), level);
             dividend += set.remainders[slot];
@@ -85,20 +85,20 @@ std::int32_t drawRemainder(RandomSource &random, std::int32_t divisor, Level lev
     return remainder;
 }
 
-DivisionSlotGrading gradeDivisionSlot(const DivisionProblemSet &set, std::size_t slot, DivisionKind kind,
-                                      Level level, const DivisionBoxes &boxes, DivisionWorking &working)
+Marks<itemCount> gradeSlot(const ProblemSet &set, std::size_t slot, Kind kind, Level level,
+                           const Boxes &boxes, Working &working)
 {
-    for (std::size_t i = 0; i < divisionItems; ++i)
+    for (std::size_t i = 0; i < itemCount; ++i)
         working.entries[i] = readSingleAnswer(boxes[i]);
 
-    DivisionSlotGrading grading;
+    Marks<itemCount> marks;
     const double d = set.divisors[slot];
     // Before the first start of the run there is no problem to divide.
     if (d == 0)
-        return grading;
+        return marks;
 
     const double dividend = set.dividends[slot];
-    if (kind == DivisionKind::Exact) {
+    if (kind == Kind::Exact) {
         working.expectedQuotient = toSingle(dividend / d);
     } else {
         const auto wholeDividend = static_cast<std::int32_t>(roundHalfEven(dividend));
@@ -141,29 +141,37 @@ DivisionSlotGrading gradeDivisionSlot(const DivisionProblemSet &set, std::size_t
         count = 5;
     }
 
+    // The entries are the boxes already read in single precision, an empty
+    // one as 0 (so an exact division's last row may stay empty): comparing
+    // them is holdsResult(…, EmptyBox::ReadsAsZero) without reading each box
+    // a second time.
     const bool quotientRight = working.entries[quotientItem] == working.expectedQuotient;
     for (std::size_t i = 0; i < count; ++i) {
         const Item &item = items[i];
         const bool right =
             working.entries[item.box] == item.expected && (!item.needsRightQuotient || quotientRight);
-        grading.right[item.box] = right;
+        marks.right[item.box] = right;
         if (right)
-            grading.points = static_cast<std::int16_t>(grading.points + item.points);
-        grading.corrections[item.box] = numberText(item.expected);
+            marks.award(item.points);
+        marks.corrections[item.box] = numberText(item.expected);
     }
-    return grading;
+    return marks;
 }
 
-DivisionGrading gradeDivisionSheet(const DivisionProblemSet &set, DivisionKind kind, Level level,
-                                   const std::array<DivisionBoxes, divisionSlots> &boxes,
-                                   std::array<DivisionWorking, divisionSlots> &working)
+Marks<boxCount> gradeAnswers(const ProblemSet &set, Kind kind, Level level,
+                             const std::array<Boxes, slotCount> &boxes,
+                             std::array<Working, slotCount> &working)
 {
-    DivisionGrading grading;
-    for (std::size_t slot = 0; slot < divisionSlots; ++slot) {
-        grading.perSlot[slot] = gradeDivisionSlot(set, slot, kind, level, boxes[slot], working[slot]);
-        grading.points = static_cast<std::int16_t>(grading.points + grading.perSlot[slot].points);
+    Marks<boxCount> marks;
+    for (std::size_t slot = 0; slot < slotCount; ++slot) {
+        Marks<itemCount> figure = gradeSlot(set, slot, kind, level, boxes[slot], working[slot]);
+        marks.award(figure.points);
+        for (std::size_t i = 0; i < itemCount; ++i) {
+            marks.right[boxIndex(slot, i)] = figure.right[i];
+            marks.corrections[boxIndex(slot, i)] = std::move(figure.corrections[i]);
+        }
     }
-    return grading;
+    return marks;
 }
 
-} // namespace kivora
+} // namespace kivora::longdivision

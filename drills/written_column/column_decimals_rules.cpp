@@ -1,4 +1,4 @@
-#include "column_decimals.h"
+#include "column_decimals_rules.h"
 
 #include "frame/number_rules.h"
 
@@ -43,7 +43,8 @@ float rightResult(Sheet sheet, float top, float bottom)
     return decimalResult(operationOf(sheet), top, bottom);
 }
 
-Grading gradeAnswers(ProblemSet &problems, Sheet sheet, const std::array<QString, problemCount> &typed)
+Marks<problemCount> gradeAnswers(ProblemSet &problems, Sheet sheet,
+                                 const std::array<QString, problemCount> &typed)
 {
     // A number too large for a single reads as an infinity, which equals no result.
     for (std::size_t i = 0; i < problemCount; ++i)
