@@ -77,6 +77,15 @@ private:
     QTimer m_timer;
 };
 
+// What the pupil typed into each answer box, in the order of the boxes.
+template <typename Box, std::size_t N> std::array<QString, N> typedAnswers(const std::array<Box *, N> &boxes)
+{
+    std::array<QString, N> texts;
+    for (std::size_t i = 0; i < N; ++i)
+        texts[i] = boxes[i]->text();
+    return texts;
+}
+
 // Writes each correction that the marks hold into the control of the same
 // index, in the colour the design gives it; a control without a correction
 // keeps what it shows.

@@ -56,10 +56,7 @@ private:
 
     std::int16_t gradeProblems() final
     {
-        Answers answers;
-        for (std::size_t i = 0; i < answerCount; ++i)
-            answers[i] = this->m_ui.Text1[i]->text();
-        const std::optional<Marks<answerCount>> marks = markAnswers(answers);
+        const std::optional<Marks<answerCount>> marks = markAnswers(typedAnswers(this->m_ui.Text1));
         if (!marks)
             return 0;
         showCorrections(this->m_ui.Label9, *marks);

@@ -33,11 +33,8 @@ void Form6::startProblems()
 
 std::int16_t Form6::gradeProblems()
 {
-    std::array<QString, rowCount> entries;
-    for (std::size_t i = 0; i < rowCount; ++i)
-        entries[i] = m_ui.Text1[i]->text();
-
-    const orderofoperations::Grading g = orderofoperations::gradeAnswers(m_state.problems, entries);
+    const orderofoperations::Grading g =
+        orderofoperations::gradeAnswers(m_state.problems, typedAnswers(m_ui.Text1));
     showCorrections(m_ui.Label11, g);
     return g.points;
 }

@@ -38,11 +38,8 @@ void Form7::startProblems()
 
 std::int16_t Form7::gradeProblems()
 {
-    std::array<QString, problemCount> entries;
-    for (std::size_t i = 0; i < problemCount; ++i)
-        entries[i] = m_ui.Text1[i]->text();
-
-    const decimalrows::Grading g = decimalrows::gradeAnswers(m_state.problems, selectedOperation(), entries);
+    const decimalrows::Grading g =
+        decimalrows::gradeAnswers(m_state.problems, selectedOperation(), typedAnswers(m_ui.Text1));
     showCorrections(m_ui.Label11, g);
     return g.points;
 }

@@ -26,11 +26,7 @@ void startColumnDecimals(const ColumnDecimalsDesign &ui, columndecimals::Problem
 std::int16_t gradeColumnDecimals(const ColumnDecimalsDesign &ui, columndecimals::ProblemSet &problems,
                                  columndecimals::Sheet sheet)
 {
-    std::array<QString, problemCount> typed;
-    for (std::size_t i = 0; i < problemCount; ++i)
-        typed[i] = ui.Text1[i]->text();
-
-    const auto marks = columndecimals::gradeAnswers(problems, sheet, typed);
+    const auto marks = columndecimals::gradeAnswers(problems, sheet, typedAnswers(ui.Text1));
     showCorrections(ui.Label14, marks);
     return marks.points;
 }
