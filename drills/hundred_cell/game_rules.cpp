@@ -47,9 +47,9 @@ CellResult wholeQuotient(double dividend, double divisor)
 
 } // namespace
 
-BlockDraws blockDraws(DrillForm game, Operation operation, Level level)
+BlockDraws blockDraws(Game game, Operation operation, Level level)
 {
-    if (game == DrillForm::Form10) {
+    if (game == Game::Decimals) {
         switch (operation) {
         case Operation::Add:
             return decimalAddDraws[indexOf(level)];
@@ -66,7 +66,7 @@ BlockDraws blockDraws(DrillForm game, Operation operation, Level level)
     return wholeNumberDraws[indexOf(operation)][indexOf(level)];
 }
 
-void drawRound(ProblemSet &problems, RandomSource &random, DrillForm game, Operation operation, Level level)
+void drawRound(ProblemSet &problems, RandomSource &random, Game game, Operation operation, Level level)
 {
     const BlockDraws draws = blockDraws(game, operation, level);
     if (draws.divisionSheet) {
@@ -99,7 +99,7 @@ QString cornerSign(Operation operation)
     return QStringLiteral("÷");
 }
 
-QString instruction(DrillForm game, Operation operation, Level level)
+QString instruction(Game game, Operation operation, Level level)
 {
     switch (operation) {
     case Operation::Add:
@@ -112,7 +112,7 @@ QString instruction(DrillForm game, Operation operation, Level level)
         break;
     }
     // The first level's text ends in an ideographic blank that the others lack.
-    if (game == DrillForm::Form10) {
+    if (game == Game::Decimals) {
         return level == Level::One
                    ? QStringLiteral(
                          "みどり色のカズを き色のカズでわってください。答えだけ　あまりはいらない。　")
@@ -123,9 +123,9 @@ QString instruction(DrillForm game, Operation operation, Level level)
                                : QStringLiteral("わりざん、 答えだけ　あまりはいらない。");
 }
 
-CellResult cellResult(DrillForm game, Operation operation, float colNumber, float rowNumber)
+CellResult cellResult(Game game, Operation operation, float colNumber, float rowNumber)
 {
-    const bool decimals = game == DrillForm::Form10;
+    const bool decimals = game == Game::Decimals;
     const double col = colNumber;
     const double row = rowNumber;
     switch (operation) {

@@ -1,13 +1,11 @@
 #include "hundred_cell_game.h"
 
-#include "game_rules.h"
-
 #include "frame/number_rules.h"
 
 namespace kivora {
 
 void startHundredCellGame(HundredCellGrid &grid, Label &instruction, hundredcell::ProblemSet &problems,
-                          RandomSource &random, DrillForm game, Operation operation, Level level)
+                          RandomSource &random, hundredcell::Game game, Operation operation, Level level)
 {
     grid.clearGrid(problems.results);
     const HundredCellGridControls &cells = grid.controls();
@@ -20,8 +18,8 @@ void startHundredCellGame(HundredCellGrid &grid, Label &instruction, hundredcell
         cells.Label2[r]->setText(numberText(problems.rowNumbers[r]));
 }
 
-std::int16_t gradeHundredCellGame(HundredCellGrid &grid, hundredcell::ProblemSet &problems, DrillForm game,
-                                  Operation operation)
+std::int16_t gradeHundredCellGame(HundredCellGrid &grid, hundredcell::ProblemSet &problems,
+                                  hundredcell::Game game, Operation operation)
 {
     return grid.gradeGrid([&](int r, int c) {
         const auto row = static_cast<std::size_t>(r);

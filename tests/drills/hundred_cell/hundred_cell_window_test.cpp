@@ -436,7 +436,10 @@ void HundredCellWindowTest::startShowsTheChosenBlock()
     test::ScriptedRandom same;
     queueVariedDraws(same);
     hundredcell::ProblemSet expected;
-    hundredcell::drawRound(expected, same, form, operation, level);
+    hundredcell::drawRound(expected, same,
+                           form == DrillForm::Form9 ? hundredcell::Game::WholeNumbers
+                                                    : hundredcell::Game::Decimals,
+                           operation, level);
     for (int i = 0; i < 10; ++i) {
         const auto n = static_cast<std::size_t>(i);
         QCOMPARE(m_state->problems.colNumbers[n], expected.colNumbers[n]);
