@@ -1,6 +1,6 @@
 #include "form11.h"
 
-#include "word_problem_catalogue.h"
+#include "word_problem_rules.h"
 
 #include "frame/number_rules.h"
 

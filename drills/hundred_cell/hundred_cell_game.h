@@ -1,8 +1,7 @@
 #pragma once
 
-#include "game_rules.h"
 #include "hundred_cell_grid.h"
-#include "problem_set.h"
+#include "hundred_cell_rules.h"
 
 #include "frame/drill_window.h"
 

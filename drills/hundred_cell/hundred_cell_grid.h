@@ -1,7 +1,6 @@
 #pragma once
 
-#include "cell_judgement.h"
-#include "problem_set.h"
+#include "hundred_cell_rules.h"
 
 #include "designs/hundred_cell_grid_design.h"
 

@@ -1,5 +1,4 @@
-#include "drills/hundred_cell/cell_judgement.h"
-#include "drills/hundred_cell/game_rules.h"
+#include "drills/hundred_cell/hundred_cell_rules.h"
 #include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 

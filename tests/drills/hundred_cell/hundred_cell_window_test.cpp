@@ -1,7 +1,7 @@
 #include "drills/hundred_cell/form10.h"
 #include "drills/hundred_cell/form11.h"
 #include "drills/hundred_cell/form9.h"
-#include "drills/hundred_cell/game_rules.h"
+#include "drills/hundred_cell/hundred_cell_rules.h"
 #include "frame/number_rules.h"
 #include "tests/support/pupil.h"
 #include "tests/support/recording_printer.h"

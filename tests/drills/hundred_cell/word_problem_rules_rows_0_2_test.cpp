@@ -1,5 +1,5 @@
-#include "drills/hundred_cell/cell_judgement.h"
-#include "drills/hundred_cell/word_problem_catalogue.h"
+#include "drills/hundred_cell/hundred_cell_rules.h"
+#include "drills/hundred_cell/word_problem_rules.h"
 #include "frame/number_rules.h"
 #include "tests/drills/hundred_cell/word_problem_cases.h"
 #include "tests/support/scripted_random.h"
@@ -96,7 +96,7 @@ QByteArray describe(float value)
 // The word problems of the first three grid rows without any window: what each
 // cell draws, in which order and range, the text it builds and the answer it
 // stores.
-class WordProblemsRows0To2Test : public QObject {
+class WordProblemRulesRows0To2Test : public QObject {
     Q_OBJECT
 private slots:
     void posedProblem_data();
@@ -110,7 +110,7 @@ private slots:
     void wholeQuotientAndRemainder();
 };
 
-void WordProblemsRows0To2Test::posedProblem_data()
+void WordProblemRulesRows0To2Test::posedProblem_data()
 {
     QTest::addColumn<int>("index");
     const std::vector<test::PosedCase> &cases = test::posedCases();
@@ -121,7 +121,7 @@ void WordProblemsRows0To2Test::posedProblem_data()
 // Chosen draws give exactly the text and the answer of the problem; a typed
 // answer with the answer's own digits is graded right, and a correction shows
 // those digits.
-void WordProblemsRows0To2Test::posedProblem()
+void WordProblemRulesRows0To2Test::posedProblem()
 {
     QFETCH(int, index);
     const test::PosedCase &expected = test::posedCases()[static_cast<std::size_t>(index)];
@@ -144,7 +144,7 @@ void WordProblemsRows0To2Test::posedProblem()
     QVERIFY(hundredcell::judgeCell(expected.answerText, problem.answer).right);
 }
 
-void WordProblemsRows0To2Test::drawRangeEnds_data()
+void WordProblemRulesRows0To2Test::drawRangeEnds_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -189,7 +189,7 @@ void WordProblemsRows0To2Test::drawRangeEnds_data()
 
 // The generator's lowest value gives the first number of every range and its
 // highest value the last, after the factor of the draw.
-void WordProblemsRows0To2Test::drawRangeEnds()
+void WordProblemRulesRows0To2Test::drawRangeEnds()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -216,7 +216,7 @@ void WordProblemsRows0To2Test::drawRangeEnds()
     }
 }
 
-void WordProblemsRows0To2Test::answersOverEveryDraw_data()
+void WordProblemRulesRows0To2Test::answersOverEveryDraw_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -260,7 +260,7 @@ void WordProblemsRows0To2Test::answersOverEveryDraw_data()
 // Over every combination of draws a cell can make: the answers span exactly
 // their range, come in their steps (wholes, halves, quarters, hundredths), and
 // each reads back from its own correction, so the pupil's exact answer counts.
-void WordProblemsRows0To2Test::answersOverEveryDraw()
+void WordProblemRulesRows0To2Test::answersOverEveryDraw()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -295,7 +295,7 @@ void WordProblemsRows0To2Test::answersOverEveryDraw()
 
 // No drawn value of these rows exceeds 19000 and no answer 84000, so every
 // whole number is held exactly in single precision.
-void WordProblemsRows0To2Test::largestNumbersStayExactInSingles()
+void WordProblemRulesRows0To2Test::largestNumbersStayExactInSingles()
 {
     float largestDrawn = 0;
     float largestAnswer = 0;
@@ -309,7 +309,7 @@ void WordProblemsRows0To2Test::largestNumbersStayExactInSingles()
     QCOMPARE(largestAnswer, 84000.0f);
 }
 
-void WordProblemsRows0To2Test::wholeQuotientAndRemainder_data()
+void WordProblemRulesRows0To2Test::wholeQuotientAndRemainder_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -325,7 +325,7 @@ void WordProblemsRows0To2Test::wholeQuotientAndRemainder_data()
 }
 
 // The shares and remainders of the catalogue's division problems.
-void WordProblemsRows0To2Test::wholeQuotientAndRemainder()
+void WordProblemRulesRows0To2Test::wholeQuotientAndRemainder()
 {
     QFETCH(double, x);
     QFETCH(double, y);
@@ -335,5 +335,5 @@ void WordProblemsRows0To2Test::wholeQuotientAndRemainder()
     QCOMPARE(wholeRemainder(x, y), remainder);
 }
 
-QTEST_GUILESS_MAIN(WordProblemsRows0To2Test)
-#include "word_problems_rows_0_2_test.moc"
+QTEST_GUILESS_MAIN(WordProblemRulesRows0To2Test)
+#include "word_problem_rules_rows_0_2_test.moc"

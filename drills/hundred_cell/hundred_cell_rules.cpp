@@ -1,4 +1,4 @@
-#include "game_rules.h"
+#include "hundred_cell_rules.h"
 
 #include "frame/number_rules.h"
 
@@ -46,6 +46,15 @@ CellResult wholeQuotient(double dividend, double divisor)
 }
 
 } // namespace
+
+CellJudgement judgeCell(const QString &typed, CellResult result)
+{
+    if (!result)
+        return {};
+    if (!typed.isEmpty() && readSingleAnswer(typed) == *result)
+        return {.right = true};
+    return {.right = false, .correction = numberText(*result)};
+}
 
 BlockDraws blockDraws(Game game, Operation operation, Level level)
 {

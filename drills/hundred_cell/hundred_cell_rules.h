@@ -1,16 +1,43 @@
 #pragma once
 
-#include "cell_judgement.h"
-#include "problem_set.h"
-
 #include "frame/drill_rules.h"
 #include "frame/random_rules.h"
 
 #include <QString>
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 namespace kivora::hundredcell {
+
+// results(r, c): the right answer of the cell in row r, column c.
+using ResultTable = std::array<std::array<float, 10>, 10>;
+
+// The problems of one round of a hundred-cell sheet: the numbers in the green
+// heads above the columns and the yellow heads beside the rows, and the right
+// answers of the cells, which every grading of a game works out anew.
+struct ProblemSet {
+    std::array<float, 10> colNumbers{};
+    std::array<float, 10> rowNumbers{};
+    ResultTable results{};
+};
+
+// The right answer of a cell, or none where the sheet's numbers give it no
+// answer at all (a division by a row number that rounds to 0).
+using CellResult = std::optional<float>;
+
+struct CellJudgement {
+    bool right = false;
+    // What a wrong or empty cell shows instead of the pupil's text.
+    QString correction;
+};
+
+// Judges the text of one cell of a hundred-cell sheet. The typed number counts
+// when, narrowed to single precision, it is the result exactly; an empty cell
+// reads as 0 but never counts. A cell without an answer counts for no text
+// and is corrected to an empty cell: no number would be true there.
+CellJudgement judgeCell(const QString &typed, CellResult result);
 
 // The two hundred-cell games: whole numbers for all four operations, or
 // decimals for adding and subtracting and whole numbers for multiplying and
