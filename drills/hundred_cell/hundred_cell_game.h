@@ -13,12 +13,13 @@ struct HundredCellGameState {
     hundredcell::ProblemSet problems;
 };
 
-// A start of a hundred-cell game: empties the grid, writes the corner sign and
-// the instruction, draws the heads of the operation and level and shows them.
+// A start of a hundred-cell game: empties the grid and forgets the results,
+// writes the corner sign and the instruction, draws the heads of the
+// operation and level and shows them.
 void startHundredCellGame(HundredCellGrid &grid, Label &instruction, hundredcell::ProblemSet &problems,
                           RandomSource &random, hundredcell::Game game, Operation operation, Level level);
-// A grading: works every cell's result out from the heads by the operation
-// chosen now, whatever the start was, marks the cells and returns the points.
+// A grading: marks the cells' texts by the game's rules for the operation
+// chosen now, shows the corrections and returns the points.
 std::int16_t gradeHundredCellGame(HundredCellGrid &grid, hundredcell::ProblemSet &problems,
                                   hundredcell::Game game, Operation operation);
 

@@ -47,13 +47,24 @@ CellResult wholeQuotient(double dividend, double divisor)
 
 } // namespace
 
-CellJudgement judgeCell(const QString &typed, CellResult result)
+void markCell(Marks<cellCount> &marks, std::size_t index, const QString &typed, CellResult result)
 {
-    if (!result)
-        return {};
-    if (!typed.isEmpty() && readSingleAnswer(typed) == *result)
-        return {.right = true};
-    return {.right = false, .correction = numberText(*result)};
+    if (!result) {
+        marks.corrections[index] = QString();
+        return;
+    }
+    if (holdsResult(typed, *result, EmptyBox::NeverRight)) {
+        marks.right[index] = true;
+        marks.award(1);
+        return;
+    }
+    marks.corrections[index] = numberText(*result);
+}
+
+void clearResults(ProblemSet &problems)
+{
+    for (auto &row : problems.results)
+        row.fill(0.0f);
 }
 
 BlockDraws blockDraws(Game game, Operation operation, Level level)
@@ -152,6 +163,21 @@ CellResult cellResult(Game game, Operation operation, float colNumber, float row
         break;
     }
     return wholeQuotient(col, row);
+}
+
+Marks<cellCount> gradeGame(ProblemSet &problems, Game game, Operation operation, const CellTexts &typed)
+{
+    Marks<cellCount> marks;
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c) {
+            const CellResult result =
+                cellResult(game, operation, problems.colNumbers[c], problems.rowNumbers[r]);
+            problems.results[r][c] = result.value_or(0.0f);
+            const std::size_t index = cellIndex(r, c);
+            markCell(marks, index, typed[index], result);
+        }
+    }
+    return marks;
 }
 
 } // namespace kivora::hundredcell

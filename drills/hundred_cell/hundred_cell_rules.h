@@ -6,12 +6,12 @@
 #include <QString>
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 
 namespace kivora::hundredcell {
 
-// results(r, c): the right answer of the cell in row r, column c.
+// results[r][c]: the right answer of the cell in row r, column c.
 using ResultTable = std::array<std::array<float, 10>, 10>;
 
 // The problems of one round of a hundred-cell sheet: the numbers in the green
@@ -27,17 +27,29 @@ struct ProblemSet {
 // answer at all (a division by a row number that rounds to 0).
 using CellResult = std::optional<float>;
 
-struct CellJudgement {
-    bool right = false;
-    // What a wrong or empty cell shows instead of the pupil's text.
-    QString correction;
-};
+// A grading reads and marks the hundred cells of a sheet in one line: row by
+// row from the top, each row from left to right, so that the cell in row r,
+// column c is number 10 r + c of the typed texts and of the marks.
+inline constexpr std::size_t cellCount = 100;
 
-// Judges the text of one cell of a hundred-cell sheet. The typed number counts
-// when, narrowed to single precision, it is the result exactly; an empty cell
-// reads as 0 but never counts. A cell without an answer counts for no text
-// and is corrected to an empty cell: no number would be true there.
-CellJudgement judgeCell(const QString &typed, CellResult result);
+constexpr std::size_t cellIndex(std::size_t row, std::size_t column)
+{
+    return 10 * row + column;
+}
+
+// What the pupil wrote in the hundred cells, in the order of the cells.
+using CellTexts = std::array<QString, cellCount>;
+
+// Marks the text of cell `index`. The typed number counts when, narrowed to
+// single precision, it is the result exactly; an empty cell reads as 0 but
+// never counts. A right cell earns a point and keeps what the pupil wrote; a
+// wrong or empty one is corrected to its result. A cell without an answer
+// counts for no text and is corrected to an empty cell: no number would be
+// true there.
+void markCell(Marks<cellCount> &marks, std::size_t index, const QString &typed, CellResult result);
+
+// A start forgets the answers of the round before: every result is 0 again.
+void clearResults(ProblemSet &problems);
 
 // The two hundred-cell games: whole numbers for all four operations, or
 // decimals for adding and subtracting and whole numbers for multiplying and
@@ -74,5 +86,11 @@ QString instruction(Game game, Operation operation, Level level);
 // the two numbers rounded to whole numbers (halves to even) and truncates it;
 // a row number that rounds to 0 leaves the cell without an answer.
 CellResult cellResult(Game game, Operation operation, float colNumber, float rowNumber);
+
+// A grading of a game: works every cell's result out from the heads by the
+// operation chosen now, whatever the start was, keeps it in the results (0
+// for a cell without an answer, as a start leaves every result) and marks the
+// typed texts against it.
+Marks<cellCount> gradeGame(ProblemSet &problems, Game game, Operation operation, const CellTexts &typed);
 
 } // namespace kivora::hundredcell

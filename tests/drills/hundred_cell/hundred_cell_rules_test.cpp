@@ -1,9 +1,11 @@
 #include "drills/hundred_cell/hundred_cell_rules.h"
 #include "frame/number_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -33,12 +35,11 @@ int spread(const HeadRange &range, int i)
     return range.first + i * (range.count - 1) / 9;
 }
 
-const float largestBelowOne = std::nextafter(1.0f, 0.0f);
-
 } // namespace
 
 // The rules of the hundred-cell games without any window: the draws of every
-// block, the results of every operation, and how a cell's text is judged.
+// block, the results of every operation, and how the texts of a sheet are
+// marked.
 class HundredCellRulesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -46,6 +47,8 @@ private slots:
     void drawsLandInRangeInOrder();
     void cellResults_data();
     void cellResults();
+    void gradingMarksTheCellsRowByRow();
+    void startForgetsTheResults();
     void roundingToHundredthsIsNeeded();
     void decimalResultsReadBackFromTheirAnswers_data();
     void decimalResultsReadBackFromTheirAnswers();
@@ -158,7 +161,7 @@ void HundredCellRulesTest::drawsLandInRangeInOrder()
              static_cast<float>(columns.highest));
 
     // The generator's own extremes give the ends of every range, never beyond.
-    for (const float r : {0.0f, largestBelowOne}) {
+    for (const float r : {0.0f, test::justBelowOne}) {
         test::ScriptedRandom extreme;
         for (int i = 0; i < 20; ++i)
             extreme.queue(r);
@@ -292,15 +295,95 @@ void HundredCellRulesTest::cellResults()
     if (hasResult)
         QCOMPARE(*worked, result);
 
-    for (const QString &typed : counting) {
-        const CellJudgement judgement = judgeCell(typed, worked);
-        QVERIFY2(judgement.right, qPrintable(typed));
+    // A sheet whose heads all show these two numbers, graded with the
+    // counting texts in its first cells, the others after them and the rest
+    // of the cells left empty, which never counts.
+    ProblemSet problems;
+    problems.colNumbers.fill(column);
+    problems.rowNumbers.fill(row);
+    CellTexts typed;
+    const QStringList texts = counting + notCounting;
+    std::copy(texts.begin(), texts.end(), typed.begin());
+    const Marks<cellCount> marks = gradeGame(problems, game, operation, typed);
+
+    QCOMPARE(int(marks.points), int(counting.size()));
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        const QByteArray shown = "cell " + QByteArray::number(qulonglong(i)) + ": " + typed[i].toUtf8();
+        // A cell without an answer keeps the result 0, as a start leaves it.
+        QVERIFY2(problems.results[i / 10][i % 10] == result, shown.constData());
+        if (i < std::size_t(counting.size())) {
+            QVERIFY2(marks.right[i], shown.constData());
+            QVERIFY2(!marks.corrections[i], shown.constData());
+        } else {
+            QVERIFY2(!marks.right[i], shown.constData());
+            QCOMPARE(marks.corrections[i], correction);
+        }
     }
-    for (const QString &typed : notCounting) {
-        const CellJudgement judgement = judgeCell(typed, worked);
-        QVERIFY2(!judgement.right, qPrintable(typed));
-        QCOMPARE(judgement.correction, correction);
+}
+
+// Every cell of this sheet has a sum of its own, so each mark shows which cell
+// it belongs to: the cell in row r, column c is number 10 r + c.
+void HundredCellRulesTest::gradingMarksTheCellsRowByRow()
+{
+    ProblemSet problems;
+    for (std::size_t i = 0; i < 10; ++i) {
+        problems.colNumbers[i] = static_cast<float>(i + 1);
+        problems.rowNumbers[i] = static_cast<float>(10 * (i + 1));
     }
+    auto sum = [](std::size_t r, std::size_t c) { return int(10 * (r + 1) + c + 1); };
+    // Right where row and column differ by a multiple of three, wrong where
+    // they differ by one more, empty elsewhere.
+    CellTexts typed;
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c) {
+            const int kind = int(r + 30 - c) % 3;
+            if (kind == 0)
+                typed[10 * r + c] = QString::number(sum(r, c));
+            else if (kind == 1)
+                typed[10 * r + c] = QString::number(sum(r, c) + 1);
+        }
+    }
+    QCOMPARE(cellIndex(0, 0), std::size_t(0));
+    QCOMPARE(cellIndex(0, 9), std::size_t(9));
+    QCOMPARE(cellIndex(1, 0), std::size_t(10));
+    QCOMPARE(cellIndex(7, 2), std::size_t(72));
+    QCOMPARE(cellIndex(9, 9), std::size_t(99));
+
+    const Marks<cellCount> marks = gradeGame(problems, Game::WholeNumbers, Operation::Add, typed);
+    int right = 0;
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c) {
+            const std::size_t i = 10 * r + c;
+            const bool typedRight = int(r + 30 - c) % 3 == 0;
+            right += typedRight;
+            QCOMPARE(problems.results[r][c], float(sum(r, c)));
+            QCOMPARE(marks.right[i], typedRight);
+            if (typedRight)
+                QVERIFY(!marks.corrections[i]);
+            else
+                QCOMPARE(marks.corrections[i], QString::number(sum(r, c)));
+        }
+    }
+    QCOMPARE(int(marks.points), right);
+    QCOMPARE(right, 34);
+}
+
+void HundredCellRulesTest::startForgetsTheResults()
+{
+    ProblemSet problems;
+    problems.colNumbers.fill(3.0f);
+    problems.rowNumbers.fill(4.0f);
+    gradeGame(problems, Game::WholeNumbers, Operation::Multiply, CellTexts{});
+    QCOMPARE(problems.results[9][9], 12.0f);
+
+    clearResults(problems);
+    for (const auto &row : problems.results) {
+        for (const float result : row)
+            QCOMPARE(result, 0.0f);
+    }
+    // The heads stay for the next draw to replace.
+    QCOMPARE(problems.colNumbers[5], 3.0f);
+    QCOMPARE(problems.rowNumbers[5], 4.0f);
 }
 
 void HundredCellRulesTest::roundingToHundredthsIsNeeded()

@@ -2,6 +2,8 @@
 #include "drills/hundred_cell/word_problem_rules.h"
 #include "frame/number_rules.h"
 #include "tests/drills/hundred_cell/word_problem_cases.h"
+#include "tests/support/hundredths.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -16,7 +18,6 @@ using kivora::test::ScriptedRandom;
 
 namespace {
 
-const float largestBelowOne = std::nextafter(1.0f, 0.0f);
 // What a column holds for B before a problem that names no B is posed.
 constexpr float untouchedSecond = -777.0f;
 
@@ -72,18 +73,19 @@ void poseEveryDraw(const CellDraws &cell, const std::function<void(const Posed &
     }
 }
 
-// A number text such as "99.12" as a whole count of hundredths, or -1 where it
-// has more than two decimals.
-qint64 hundredthsOf(const QString &text)
+// Whether a number text such as "99.12" has at most two decimals.
+bool twoPlacesAtMost(const QString &text)
 {
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QStringList parts = text.mid(negative ? 1 : 0).split(QLatin1Char('.'));
-    if (parts.size() > 1 && parts[1].size() > 2)
-        return -1;
-    qint64 value = parts[0].toLongLong() * 100;
-    if (parts.size() > 1)
-        value += parts[1].leftJustified(2, QLatin1Char('0')).toLongLong();
-    return negative ? -value : value;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 || text.size() - point - 1 <= 2;
+}
+
+// Whether the text of a correction, typed into its cell, counts there.
+bool countsInItsCell(const QString &typed, float answer)
+{
+    Marks<hundredcell::cellCount> marks;
+    hundredcell::markCell(marks, 0, typed, answer);
+    return marks.right[0];
 }
 
 QByteArray describe(float value)
@@ -141,7 +143,34 @@ void WordProblemRulesRows0To2Test::posedProblem()
     QCOMPARE(random.extraDraws, 0);
 
     QCOMPARE(numberText(problem.answer), expected.answerText);
-    QVERIFY(hundredcell::judgeCell(expected.answerText, problem.answer).right);
+
+    // Posed on a numbered page, the same draws fill the column's two numbers
+    // and the cell's result, and the answer's own digits count at grading.
+    hundredcell::ProblemSet page;
+    numberPage(page);
+    ScriptedRandom again;
+    for (const test::ChosenDraw &draw : expected.draws)
+        again.queueWhole(draw.wanted, draw.count, draw.first);
+    const WordProblem onPage = poseOnPage(page, again, expected.row, expected.column);
+    QCOMPARE(onPage.text, expected.text);
+    const auto c = static_cast<std::size_t>(expected.column);
+    QVERIFY2(page.colNumbers[c] == expected.first, describe(page.colNumbers[c]));
+    QVERIFY2(page.rowNumbers[c] == expected.second.value_or(float(expected.column)),
+             describe(page.rowNumbers[c]));
+    QVERIFY2(page.results[static_cast<std::size_t>(expected.row)][c] == expected.answer,
+             describe(page.results[static_cast<std::size_t>(expected.row)][c]));
+
+    hundredcell::CellTexts typed;
+    const std::size_t cell = hundredcell::cellIndex(static_cast<std::size_t>(expected.row), c);
+    typed[cell] = expected.answerText;
+    const Marks<hundredcell::cellCount> marks = gradePage(page, typed);
+    QVERIFY(marks.right[cell]);
+    QVERIFY(!marks.corrections[cell]);
+    QCOMPARE(int(marks.points), 1);
+    // Every other cell keeps the result 0 of the start and is corrected to it.
+    const std::size_t other = (cell + 1) % hundredcell::cellCount;
+    QVERIFY(!marks.right[other]);
+    QCOMPARE(marks.corrections[other], QStringLiteral("0"));
 }
 
 void WordProblemRulesRows0To2Test::drawRangeEnds_data()
@@ -203,7 +232,7 @@ void WordProblemRulesRows0To2Test::drawRangeEnds()
     for (const bool highest : {false, true}) {
         ScriptedRandom random;
         for (int d = 0; d < draws; ++d)
-            random.queue(highest ? largestBelowOne : 0.0f);
+            random.queue(highest ? test::justBelowOne : 0.0f);
         float first = 0;
         float second = untouchedSecond;
         poseProblem(random, row, column, {first, second});
@@ -281,9 +310,9 @@ void WordProblemRulesRows0To2Test::answersOverEveryDraw()
         least = std::min(least, answer);
         most = std::max(most, answer);
         const QString correction = numberText(answer);
-        const qint64 hundredths = hundredthsOf(correction);
-        const bool fits = hundredths != -1 && hundredths % stepHundredths == 0 &&
-                          hundredcell::judgeCell(correction, answer).right && !posed.problem.text.isEmpty();
+        const bool fits = twoPlacesAtMost(correction) &&
+                          test::hundredthsOf(correction) % stepHundredths == 0 &&
+                          countsInItsCell(correction, answer) && !posed.problem.text.isEmpty();
         if (!fits && allFit)
             misfit = correction + QStringLiteral(" for ") + posed.problem.text;
         allFit = allFit && fits;
