@@ -2,6 +2,8 @@
 
 #include "frame/number_rules.h"
 
+#include <cstdint>
+
 namespace kivora::hundredcell {
 
 namespace {

@@ -16,7 +16,8 @@ using ResultTable = std::array<std::array<float, 10>, 10>;
 
 // The problems of one round of a hundred-cell sheet: the numbers in the green
 // heads above the columns and the yellow heads beside the rows, and the right
-// answers of the cells, which every grading of a game works out anew.
+// answers of the cells. A game works the answers out anew at every grading;
+// the word-problem page stores each one when its problem is posed.
 struct ProblemSet {
     std::array<float, 10> colNumbers{};
     std::array<float, 10> rowNumbers{};
