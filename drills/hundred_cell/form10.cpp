@@ -3,7 +3,7 @@
 namespace kivora {
 
 Form10::Form10(State &state, const DrillServices &services, QWidget *parent)
-    : HundredCellGame(DrillForm::Form10, state, services, parent)
+    : HundredCellGame(DrillForm::Form10, hundredcell::Game::Decimals, state, services, parent)
 {
 }
 

@@ -1,6 +1,6 @@
 #include "form11.h"
 
-#include "word_problem_catalogue.h"
+#include "word_problem_rules.h"
 
 #include "frame/number_rules.h"
 
@@ -18,37 +18,31 @@ Form11::Form11(State &state, const DrillServices &services, QWidget *parent)
 
 void Form11::startProblems()
 {
-    hundredcell::ProblemSet &problems = m_state.problems;
-    m_grid.clearGrid(problems.results);
+    m_grid.clearGrid();
+    wordproblems::numberPage(m_state.problems);
     m_ui.grid.Label1[10]->setText(QString());
     frame().instructionLabel->setText(
         QStringLiteral("あおい はこを　おすともんだいが　でます、     このはこに　こたえてね！"));
+    const hundredcell::ProblemSet &problems = m_state.problems;
     for (std::size_t i = 0; i < 10; ++i) {
-        problems.colNumbers[i] = static_cast<float>(i);
         m_ui.grid.Label1[i]->setText(numberText(problems.colNumbers[i]));
-    }
-    for (std::size_t i = 0; i < 10; ++i) {
-        problems.rowNumbers[i] = static_cast<float>(i);
         m_ui.grid.Label2[i]->setText(numberText(problems.rowNumbers[i]));
     }
 }
 
 std::int16_t Form11::gradeProblems()
 {
-    const hundredcell::ResultTable &results = m_state.problems.results;
-    return m_grid.gradeGrid([&](int r, int c) -> hundredcell::CellResult {
-        return results[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-    });
+    const Marks<hundredcell::cellCount> marks =
+        wordproblems::gradePage(m_state.problems, m_grid.typedTexts());
+    m_grid.showMarks(marks);
+    return marks.points;
 }
 
 void Form11::poseProblem(int row, int column)
 {
-    hundredcell::ProblemSet &problems = m_state.problems;
-    const auto c = static_cast<std::size_t>(column);
     const wordproblems::WordProblem problem =
-        wordproblems::poseProblem(random(), row, column, {problems.colNumbers[c], problems.rowNumbers[c]});
+        wordproblems::poseOnPage(m_state.problems, random(), row, column);
     frame().instructionLabel->setText(problem.text);
-    problems.results[static_cast<std::size_t>(row)][c] = problem.answer;
 }
 
 } // namespace kivora

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "hundred_cell_grid.h"
-#include "problem_set.h"
+#include "hundred_cell_rules.h"
 
 #include "designs/form11_design.h"
 #include "frame/drill_window.h"

@@ -11,7 +11,7 @@ class Form9 : public HundredCellGame<Form9Design> {
     Q_OBJECT
 public:
     Form9(State &state, const DrillServices &services, QWidget *parent = nullptr)
-        : HundredCellGame(DrillForm::Form9, state, services, parent)
+        : HundredCellGame(DrillForm::Form9, hundredcell::Game::WholeNumbers, state, services, parent)
     {
     }
 };

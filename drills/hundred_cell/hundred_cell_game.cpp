@@ -1,15 +1,14 @@
 #include "hundred_cell_game.h"
 
-#include "game_rules.h"
-
 #include "frame/number_rules.h"
 
 namespace kivora {
 
 void startHundredCellGame(HundredCellGrid &grid, Label &instruction, hundredcell::ProblemSet &problems,
-                          RandomSource &random, DrillForm game, Operation operation, Level level)
+                          RandomSource &random, hundredcell::Game game, Operation operation, Level level)
 {
-    grid.clearGrid(problems.results);
+    grid.clearGrid();
+    hundredcell::clearResults(problems);
     const HundredCellGridControls &cells = grid.controls();
     cells.Label1[10]->setText(hundredcell::cornerSign(operation));
     instruction.setText(hundredcell::instruction(game, operation, level));
@@ -20,18 +19,13 @@ void startHundredCellGame(HundredCellGrid &grid, Label &instruction, hundredcell
         cells.Label2[r]->setText(numberText(problems.rowNumbers[r]));
 }
 
-std::int16_t gradeHundredCellGame(HundredCellGrid &grid, hundredcell::ProblemSet &problems, DrillForm game,
-                                  Operation operation)
+std::int16_t gradeHundredCellGame(HundredCellGrid &grid, hundredcell::ProblemSet &problems,
+                                  hundredcell::Game game, Operation operation)
 {
-    return grid.gradeGrid([&](int r, int c) {
-        const auto row = static_cast<std::size_t>(r);
-        const auto column = static_cast<std::size_t>(c);
-        const hundredcell::CellResult result =
-            hundredcell::cellResult(game, operation, problems.colNumbers[column], problems.rowNumbers[row]);
-        // A cell without an answer is stored as 0, as a start leaves every result.
-        problems.results[row][column] = result.value_or(0.0f);
-        return result;
-    });
+    const Marks<hundredcell::cellCount> marks =
+        hundredcell::gradeGame(problems, game, operation, grid.typedTexts());
+    grid.showMarks(marks);
+    return marks.points;
 }
 
 } // namespace kivora

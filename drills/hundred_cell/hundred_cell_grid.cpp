@@ -1,35 +1,40 @@
 #include "hundred_cell_grid.h"
 
+#include "frame/drill_window.h"
+
 namespace kivora {
 
-void HundredCellGrid::clearGrid(hundredcell::ResultTable &results)
+HundredCellGrid::HundredCellGrid(const HundredCellGridControls &controls) : m_controls(controls)
 {
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 10; ++r)
-            m_controls.cell(r, c)->setText(QString());
-        for (int r = 0; r < 10; ++r)
-            m_controls.cell(r, c)->setTextColor(entryNavy);
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c)
+            m_cells[hundredcell::cellIndex(r, c)] = m_controls.row(static_cast<int>(r))[c];
     }
-    for (auto &row : results)
-        row.fill(0.0f);
 }
 
-std::int16_t HundredCellGrid::gradeGrid(const ResultSource &resultOf)
+void HundredCellGrid::clearGrid()
 {
-    std::int16_t points = 0;
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 10; ++r) {
-            MultiLineTextBox *cell = m_controls.cell(r, c);
-            const hundredcell::CellJudgement judgement = hundredcell::judgeCell(cell->text(), resultOf(r, c));
-            if (judgement.right) {
-                ++points;
-            } else {
-                cell->setText(judgement.correction);
-                cell->setTextColor(correctionRed);
-            }
-        }
+    for (MultiLineTextBox *cell : m_cells) {
+        cell->setText(QString());
+        cell->setTextColor(entryNavy);
     }
-    return points;
+}
+
+hundredcell::CellTexts HundredCellGrid::typedTexts() const
+{
+    hundredcell::CellTexts texts;
+    for (std::size_t i = 0; i < hundredcell::cellCount; ++i)
+        texts[i] = m_cells[i]->text();
+    return texts;
+}
+
+void HundredCellGrid::showMarks(const Marks<hundredcell::cellCount> &marks)
+{
+    showCorrections(m_cells, marks);
+    for (std::size_t i = 0; i < hundredcell::cellCount; ++i) {
+        if (marks.corrections[i])
+            m_cells[i]->setTextColor(correctionRed);
+    }
 }
 
 } // namespace kivora

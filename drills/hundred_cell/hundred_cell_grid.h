@@ -1,12 +1,11 @@
 #pragma once
 
-#include "cell_judgement.h"
-#include "problem_set.h"
+#include "hundred_cell_rules.h"
 
 #include "designs/hundred_cell_grid_design.h"
+#include "frame/drill_rules.h"
 
-#include <cstdint>
-#include <functional>
+#include <array>
 
 namespace kivora {
 
@@ -14,25 +13,25 @@ namespace kivora {
 // grid keeps no copy of the pupil's answers: grading reads the cells' texts.
 class HundredCellGrid {
 public:
-    explicit HundredCellGrid(const HundredCellGridControls &controls) : m_controls(controls) {}
+    explicit HundredCellGrid(const HundredCellGridControls &controls);
 
-    // Empties every cell in the entry colour and zeroes the results. The
-    // score and the score label are emptied by the frame's start.
-    void clearGrid(hundredcell::ResultTable &results);
+    // Empties every cell in the entry colour. The rules zero the results, and
+    // the frame's start empties the score and the score label.
+    void clearGrid();
 
-    // Works out and returns the right answer of cell (r, c) just before the
-    // cell is judged.
-    using ResultSource = std::function<hundredcell::CellResult(int r, int c)>;
+    // What the pupil wrote, in the cell order of the rules.
+    hundredcell::CellTexts typedTexts() const;
 
-    // Judges every cell, column by column: a right cell earns a point and
-    // keeps its text and colour; a wrong or empty one shows its correction
-    // in red. Returns the points.
-    std::int16_t gradeGrid(const ResultSource &resultOf);
+    // Shows a grading: a right cell keeps its text and colour; a wrong or
+    // empty one shows its correction in red.
+    void showMarks(const Marks<hundredcell::cellCount> &marks);
 
     const HundredCellGridControls &controls() const { return m_controls; }
 
 private:
     HundredCellGridControls m_controls;
+    // The cells in the cell order of the rules, row by row.
+    std::array<MultiLineTextBox *, hundredcell::cellCount> m_cells{};
 };
 
 } // namespace kivora

@@ -25,9 +25,25 @@ Label *DrillSheetBase::label(const char *name, int index) const
     return get<Label>(named(name, index));
 }
 
+OptionButton *DrillSheetBase::levelButton(int level) const
+{
+    return get<OptionButton>(QStringLiteral("Option%1").arg(4 + level));
+}
+
 void DrillSheetBase::chooseLevel(int level)
 {
-    click(get<OptionButton>(QStringLiteral("Option%1").arg(4 + level)));
+    click(levelButton(level));
+}
+
+OptionButton *DrillSheetBase::operationButton(Operation operation) const
+{
+    // Option1 to Option4 in the order of the operations: add, subtract, multiply, divide.
+    return get<OptionButton>(QStringLiteral("Option%1").arg(1 + static_cast<int>(operation)));
+}
+
+void DrillSheetBase::chooseOperation(Operation operation)
+{
+    click(operationButton(operation));
 }
 
 void DrillSheetBase::start()

@@ -45,7 +45,11 @@ public:
     Label *label(const char *name, int index) const;
 
     // The frame's level choices (1 to 3) and buttons, as every drill window has them.
+    OptionButton *levelButton(int level) const;
     void chooseLevel(int level);
+    // The frame's operation choices, on a window that offers them.
+    OptionButton *operationButton(Operation operation) const;
+    void chooseOperation(Operation operation);
     void start();
     void start(int level);
     void grade();

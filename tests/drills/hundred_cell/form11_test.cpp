@@ -1,17 +1,14 @@
 #include "drills/hundred_cell/form11.h"
-#include "frame/number_rules.h"
 #include "tests/drills/hundred_cell/word_problem_cases.h"
-#include "tests/support/pupil.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/drill_sheet.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace kivora;
 using kivora::test::click;
-using kivora::test::control;
 using kivora::test::type;
 
 namespace {
@@ -69,73 +66,51 @@ private slots:
     void onlyTheLeftButtonPosesAProblem();
 
 private:
-    void open();
-    void reopen();
-    void start() { click(control<CommandButton>(m_window.get(), QStringLiteral("Command1"))); }
-    void grade() { click(control<CommandButton>(m_window.get(), QStringLiteral("Command3"))); }
+    void start() { m_sheet->start(); }
+    void grade() { m_sheet->grade(); }
+    Form11 &window() const { return *m_sheet->window; }
+    test::ScriptedRandom &random() const { return m_sheet->random; }
+    const hundredcell::ProblemSet &problems() const { return m_sheet->state.problems; }
     // Queues the draws of a case and clicks its cell, as the pupil does.
     void pose(const test::PosedCase &posed);
     void clickCell(int r, int c) { click(cell(r, c)); }
     MultiLineTextBox *cell(int r, int c) const
     {
-        return control<MultiLineTextBox>(m_window.get(), arrayName(QStringLiteral("Text%1").arg(r + 1), c));
+        return m_sheet->get<MultiLineTextBox>(arrayName(QStringLiteral("Text%1").arg(r + 1), c));
     }
-    Label *label(const QString &name) const { return control<Label>(m_window.get(), name); }
+    Label *label(const QString &name) const { return m_sheet->get<Label>(name); }
     Label *columnHead(int c) const { return label(arrayName(QStringLiteral("Label1"), c)); }
     Label *rowHead(int r) const { return label(arrayName(QStringLiteral("Label2"), r)); }
     QString scoreText() const { return label(QStringLiteral("Label9"))->text(); }
     QString problemText() const { return label(QStringLiteral("Label3"))->text(); }
     float result(int r, int c) const
     {
-        return m_state->problems.results[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        return problems().results[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
     }
     // Checks every cell but the listed ones: corrected to 0 in red.
     void verifyOthersCorrectedToZero(const std::vector<std::pair<int, int>> &except);
 
-    std::unique_ptr<test::ScriptedRandom> m_random;
-    std::unique_ptr<test::RecordingPrinter> m_printer;
-    std::unique_ptr<DrillServices> m_services;
-    std::unique_ptr<Form11::State> m_state;
-    std::unique_ptr<Form11> m_window;
+    // The page on the screen, opened afresh for every test.
+    std::unique_ptr<test::DrillSheet<Form11>> m_sheet;
 };
 
 void Form11Test::init()
 {
-    m_random = std::make_unique<test::ScriptedRandom>();
-    m_printer = std::make_unique<test::RecordingPrinter>();
-    m_services = std::make_unique<DrillServices>(DrillServices{*m_random, *m_printer, [] {}});
-    m_state = std::make_unique<Form11::State>();
-    open();
+    m_sheet = std::make_unique<test::DrillSheet<Form11>>();
 }
 
 void Form11Test::cleanup()
 {
-    m_window.reset();
-    m_state.reset();
-    m_services.reset();
-}
-
-void Form11Test::open()
-{
-    m_window = std::make_unique<Form11>(*m_state, *m_services);
-    m_window->loadDrillWindow();
-    m_window->show();
-}
-
-void Form11Test::reopen()
-{
-    m_window->close();
-    m_window.reset();
-    open();
+    m_sheet.reset();
 }
 
 void Form11Test::pose(const test::PosedCase &posed)
 {
     for (const test::ChosenDraw &draw : posed.draws)
-        m_random->queueWhole(draw.wanted, draw.count, draw.first);
+        random().queueWhole(draw.wanted, draw.count, draw.first);
     clickCell(posed.row, posed.column);
-    QCOMPARE(m_random->pending(), std::size_t(0));
-    QCOMPARE(m_random->extraDraws, 0);
+    QCOMPARE(random().pending(), std::size_t(0));
+    QCOMPARE(random().extraDraws, 0);
 }
 
 void Form11Test::verifyOthersCorrectedToZero(const std::vector<std::pair<int, int>> &except)
@@ -160,10 +135,10 @@ void Form11Test::openingShowsTheLoadPrompt()
     QVERIFY(columnHead(10)->text().isEmpty());
     QVERIFY(scoreText().isEmpty());
     QVERIFY(label(QStringLiteral("Label4"))->text().isEmpty());
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
     // The page offers no level and no operation to choose.
-    QVERIFY(m_window->findChildren<OptionButton *>().isEmpty());
-    QCOMPARE(m_random->reseeds, 1);
+    QVERIFY(window().findChildren<OptionButton *>().isEmpty());
+    QCOMPARE(random().reseeds, 1);
 }
 
 void Form11Test::startNumbersTheSheetAndDrawsNothing()
@@ -174,17 +149,17 @@ void Form11Test::startNumbersTheSheetAndDrawsNothing()
     type(cell(5, 5), QStringLiteral("7"));
     grade();
     QVERIFY(!scoreText().isEmpty());
-    const int drawsBefore = m_random->draws;
+    const int drawsBefore = random().draws;
 
     start();
-    QCOMPARE(m_random->draws, drawsBefore);
+    QCOMPARE(random().draws, drawsBefore);
     QCOMPARE(problemText(), startPrompt);
     QVERIFY(columnHead(10)->text().isEmpty());
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(columnHead(i)->text(), QString::number(i));
         QCOMPARE(rowHead(i)->text(), QString::number(i));
-        QCOMPARE(m_state->problems.colNumbers[std::size_t(i)], float(i));
-        QCOMPARE(m_state->problems.rowNumbers[std::size_t(i)], float(i));
+        QCOMPARE(problems().colNumbers[std::size_t(i)], float(i));
+        QCOMPARE(problems().rowNumbers[std::size_t(i)], float(i));
     }
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
@@ -195,7 +170,7 @@ void Form11Test::startNumbersTheSheetAndDrawsNothing()
     }
     QVERIFY(scoreText().isEmpty());
     QVERIFY(label(QStringLiteral("Label4"))->text().isEmpty());
-    QVERIFY(m_window->stopwatchTimer().isActive());
+    QVERIFY(window().stopwatchTimer().isActive());
 }
 
 void Form11Test::clickPosesTheCellsProblem_data()
@@ -215,22 +190,22 @@ void Form11Test::clickPosesTheCellsProblem()
     const int r = posed.row;
     const int c = posed.column;
     start();
-    m_window->stopwatchTick();
+    window().stopwatchTick();
 
     pose(posed);
     QCOMPARE(problemText(), posed.text);
     QCOMPARE(label(QStringLiteral("Label3"))->textColor(), correctionRed);
     QVERIFY2(result(r, c) == posed.answer, QByteArray::number(result(r, c), 'g', 9));
-    QCOMPARE(m_state->problems.colNumbers[std::size_t(c)], posed.first);
+    QCOMPARE(problems().colNumbers[std::size_t(c)], posed.first);
     // A problem without a second value leaves the column's row number as the start set it.
-    QCOMPARE(m_state->problems.rowNumbers[std::size_t(c)], posed.second.value_or(float(c)));
+    QCOMPARE(problems().rowNumbers[std::size_t(c)], posed.second.value_or(float(c)));
     QVERIFY(cell(r, c)->text().isEmpty());
     QCOMPARE(cell(r, c)->textColor(), entryNavy);
     for (int i = 0; i < 10; ++i) {
         QCOMPARE(columnHead(i)->text(), QString::number(i));
         QCOMPARE(rowHead(i)->text(), QString::number(i));
     }
-    QVERIFY(m_window->stopwatchTimer().isActive());
+    QVERIFY(window().stopwatchTimer().isActive());
     QCOMPARE(label(QStringLiteral("Label4"))->text(), QStringLiteral("1"));
     QVERIFY(scoreText().isEmpty());
 
@@ -260,7 +235,7 @@ void Form11Test::everyProblemOfRows0To2AnsweredScoresFullMarks()
     }
     grade();
     QCOMPARE(scoreText(), QStringLiteral("100") + suffix);
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
     for (const test::PosedCase *posed : cases) {
         QCOMPARE(cell(posed->row, posed->column)->text(), posed->answerText);
         QCOMPARE(cell(posed->row, posed->column)->textColor(), entryNavy);
@@ -332,7 +307,7 @@ void Form11Test::clickingACorrectedCellPosesANewProblem()
     QCOMPARE(cell(2, 7)->text(), QStringLiteral("12.5"));
     QCOMPARE(cell(2, 7)->textColor(), correctionRed);
     QCOMPARE(scoreText(), score);
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
 
     grade();
     QCOMPARE(cell(2, 7)->text(), QStringLiteral("36"));
@@ -373,7 +348,7 @@ void Form11Test::posingBeforeAnyStart()
     pose(posed);
     QCOMPARE(problemText(), posed.text);
     QCOMPARE(result(2, 8), posed.answer);
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
     QVERIFY(label(QStringLiteral("Label4"))->text().isEmpty());
     QVERIFY(columnHead(8)->text().isEmpty());
 
@@ -394,7 +369,7 @@ void Form11Test::reopenedPageGradesTheAnswersPosedBefore()
     pose(trip);
     pose(degrees);
     type(cell(0, 9), trip.answerText);
-    reopen();
+    m_sheet->quitAndReopen();
 
     QCOMPARE(problemText(), loadPrompt);
     QVERIFY(columnHead(0)->text().isEmpty());
@@ -406,7 +381,7 @@ void Form11Test::reopenedPageGradesTheAnswersPosedBefore()
     QCOMPARE(cell(1, 6)->textColor(), correctionRed);
     verifyOthersCorrectedToZero({{0, 9}, {1, 6}});
     QCOMPARE(scoreText(), QStringLiteral("0") + suffix);
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
 }
 
 void Form11Test::gradingTwiceGivesFullMarks()
@@ -427,7 +402,7 @@ void Form11Test::onlyTheLeftButtonPosesAProblem()
     QTest::mouseClick(area, Qt::RightButton, Qt::NoModifier, area->rect().center());
     QTest::mouseClick(area, Qt::MiddleButton, Qt::NoModifier, area->rect().center());
     QCOMPARE(problemText(), before);
-    QCOMPARE(m_random->draws, 0);
+    QCOMPARE(random().draws, 0);
 }
 
 QTEST_MAIN(Form11Test)

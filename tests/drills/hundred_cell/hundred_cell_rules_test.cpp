@@ -1,10 +1,11 @@
-#include "drills/hundred_cell/cell_judgement.h"
-#include "drills/hundred_cell/game_rules.h"
+#include "drills/hundred_cell/hundred_cell_rules.h"
 #include "frame/number_rules.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -34,12 +35,11 @@ int spread(const HeadRange &range, int i)
     return range.first + i * (range.count - 1) / 9;
 }
 
-const float largestBelowOne = std::nextafter(1.0f, 0.0f);
-
 } // namespace
 
 // The rules of the hundred-cell games without any window: the draws of every
-// block, the results of every operation, and how a cell's text is judged.
+// block, the results of every operation, and how the texts of a sheet are
+// marked.
 class HundredCellRulesTest : public QObject {
     Q_OBJECT
 private slots:
@@ -47,6 +47,8 @@ private slots:
     void drawsLandInRangeInOrder();
     void cellResults_data();
     void cellResults();
+    void gradingMarksTheCellsRowByRow();
+    void startForgetsTheResults();
     void roundingToHundredthsIsNeeded();
     void decimalResultsReadBackFromTheirAnswers_data();
     void decimalResultsReadBackFromTheirAnswers();
@@ -54,7 +56,7 @@ private slots:
 
 void HundredCellRulesTest::drawsLandInRangeInOrder_data()
 {
-    QTest::addColumn<DrillForm>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<Level>("level");
     QTest::addColumn<bool>("division");
@@ -69,39 +71,44 @@ void HundredCellRulesTest::drawsLandInRangeInOrder_data()
     };
     struct Row {
         const char *name;
-        DrillForm game;
+        Game game;
         Operation operation;
         Level level;
         HeadRange columns;
         HeadRange rows;
     };
-    const DrillForm F9 = DrillForm::Form9;
-    const DrillForm F10 = DrillForm::Form10;
+    const Game wholeNumbers = Game::WholeNumbers;
+    const Game decimals = Game::Decimals;
     const Row rows[] = {
-        {"Form9 add 1", F9, Add, One, whole(199, 1), whole(99, 1)},
-        {"Form9 add 2", F9, Add, Two, whole(399, 101), whole(399, 101)},
-        {"Form9 add 3", F9, Add, Three, whole(899, 101), whole(899, 101)},
-        {"Form9 subtract 1", F9, Subtract, One, whole(299, 101), whole(99, 1)},
-        {"Form9 subtract 2", F9, Subtract, Two, whole(299, 301), whole(249, 1)},
-        {"Form9 subtract 3", F9, Subtract, Three, whole(499, 501), whole(499, 1)},
-        {"Form9 multiply 1", F9, Multiply, One, whole(99, 1), whole(9, 1)},
-        {"Form9 multiply 2", F9, Multiply, Two, whole(99, 1), whole(99, 1)},
-        {"Form9 multiply 3", F9, Multiply, Three, whole(399, 1), whole(249, 1)},
-        {"Form9 divide 1", F9, Divide, One, whole(9, 11), whole(8, 2)},
-        {"Form9 divide 2", F9, Divide, Two, whole(19, 20), whole(18, 2)},
-        {"Form9 divide 3", F9, Divide, Three, whole(49, 50), whole(49, 1)},
-        {"Form10 add 1", F10, Add, One, {9, 1, 10, 0.1, 0.9}, {9, 1, 10, 0.1, 0.9}},
-        {"Form10 add 2", F10, Add, Two, {99, 1, 100, 0.01, 0.99}, {99, 1, 100, 0.01, 0.99}},
-        {"Form10 add 3", F10, Add, Three, {999, 1, 100, 0.01, 9.99}, {999, 1, 100, 0.01, 9.99}},
-        {"Form10 subtract 1", F10, Subtract, One, {9, 11, 10, 1.1, 1.9}, {9, 1, 10, 0.1, 0.9}},
-        {"Form10 subtract 2", F10, Subtract, Two, {99, 100, 100, 1, 1.98}, {99, 1, 100, 0.01, 0.99}},
-        {"Form10 subtract 3", F10, Subtract, Three, {499, 501, 100, 5.01, 9.99}, {499, 1, 100, 0.01, 4.99}},
-        {"Form10 multiply 1", F10, Multiply, One, whole(99, 1), whole(9, 1)},
-        {"Form10 multiply 2", F10, Multiply, Two, whole(99, 1), whole(99, 1)},
-        {"Form10 multiply 3", F10, Multiply, Three, whole(399, 1), whole(249, 1)},
-        {"Form10 divide 1", F10, Divide, One, whole(9, 11), whole(8, 2)},
-        {"Form10 divide 2", F10, Divide, Two, whole(9, 32), whole(28, 2)},
-        {"Form10 divide 3", F10, Divide, Three, whole(19, 52), whole(48, 2)},
+        {"whole numbers add 1", wholeNumbers, Add, One, whole(199, 1), whole(99, 1)},
+        {"whole numbers add 2", wholeNumbers, Add, Two, whole(399, 101), whole(399, 101)},
+        {"whole numbers add 3", wholeNumbers, Add, Three, whole(899, 101), whole(899, 101)},
+        {"whole numbers subtract 1", wholeNumbers, Subtract, One, whole(299, 101), whole(99, 1)},
+        {"whole numbers subtract 2", wholeNumbers, Subtract, Two, whole(299, 301), whole(249, 1)},
+        {"whole numbers subtract 3", wholeNumbers, Subtract, Three, whole(499, 501), whole(499, 1)},
+        {"whole numbers multiply 1", wholeNumbers, Multiply, One, whole(99, 1), whole(9, 1)},
+        {"whole numbers multiply 2", wholeNumbers, Multiply, Two, whole(99, 1), whole(99, 1)},
+        {"whole numbers multiply 3", wholeNumbers, Multiply, Three, whole(399, 1), whole(249, 1)},
+        {"whole numbers divide 1", wholeNumbers, Divide, One, whole(9, 11), whole(8, 2)},
+        {"whole numbers divide 2", wholeNumbers, Divide, Two, whole(19, 20), whole(18, 2)},
+        {"whole numbers divide 3", wholeNumbers, Divide, Three, whole(49, 50), whole(49, 1)},
+        {"decimals add 1", decimals, Add, One, {9, 1, 10, 0.1, 0.9}, {9, 1, 10, 0.1, 0.9}},
+        {"decimals add 2", decimals, Add, Two, {99, 1, 100, 0.01, 0.99}, {99, 1, 100, 0.01, 0.99}},
+        {"decimals add 3", decimals, Add, Three, {999, 1, 100, 0.01, 9.99}, {999, 1, 100, 0.01, 9.99}},
+        {"decimals subtract 1", decimals, Subtract, One, {9, 11, 10, 1.1, 1.9}, {9, 1, 10, 0.1, 0.9}},
+        {"decimals subtract 2", decimals, Subtract, Two, {99, 100, 100, 1, 1.98}, {99, 1, 100, 0.01, 0.99}},
+        {"decimals subtract 3",
+         decimals,
+         Subtract,
+         Three,
+         {499, 501, 100, 5.01, 9.99},
+         {499, 1, 100, 0.01, 4.99}},
+        {"decimals multiply 1", decimals, Multiply, One, whole(99, 1), whole(9, 1)},
+        {"decimals multiply 2", decimals, Multiply, Two, whole(99, 1), whole(99, 1)},
+        {"decimals multiply 3", decimals, Multiply, Three, whole(399, 1), whole(249, 1)},
+        {"decimals divide 1", decimals, Divide, One, whole(9, 11), whole(8, 2)},
+        {"decimals divide 2", decimals, Divide, Two, whole(9, 32), whole(28, 2)},
+        {"decimals divide 3", decimals, Divide, Three, whole(19, 52), whole(48, 2)},
     };
     for (const Row &r : rows) {
         QTest::newRow(r.name) << r.game << r.operation << r.level << (r.operation == Divide) << r.columns
@@ -111,7 +118,7 @@ void HundredCellRulesTest::drawsLandInRangeInOrder_data()
 
 void HundredCellRulesTest::drawsLandInRangeInOrder()
 {
-    QFETCH(DrillForm, game);
+    QFETCH(Game, game);
     QFETCH(Operation, operation);
     QFETCH(Level, level);
     QFETCH(bool, division);
@@ -154,7 +161,7 @@ void HundredCellRulesTest::drawsLandInRangeInOrder()
              static_cast<float>(columns.highest));
 
     // The generator's own extremes give the ends of every range, never beyond.
-    for (const float r : {0.0f, largestBelowOne}) {
+    for (const float r : {0.0f, test::justBelowOne}) {
         test::ScriptedRandom extreme;
         for (int i = 0; i < 20; ++i)
             extreme.queue(r);
@@ -172,7 +179,7 @@ void HundredCellRulesTest::drawsLandInRangeInOrder()
 
 void HundredCellRulesTest::cellResults_data()
 {
-    QTest::addColumn<DrillForm>("game");
+    QTest::addColumn<Game>("game");
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<float>("column");
     QTest::addColumn<float>("row");
@@ -183,92 +190,97 @@ void HundredCellRulesTest::cellResults_data()
     QTest::addColumn<QStringList>("notCounting");
 
     using enum Operation;
-    const DrillForm F9 = DrillForm::Form9;
-    const DrillForm F10 = DrillForm::Form10;
+    const Game wholeNumbers = Game::WholeNumbers;
+    const Game decimals = Game::Decimals;
     // Beyond the single range: readAnswer gives a number, narrowing gives an infinity.
     const QStringList huge{QStringLiteral("1e39"), QStringLiteral("-1e39"), QStringLiteral("1e400"),
                            QString(60, QLatin1Char('9'))};
 
-    QTest::newRow("Form9 add") << F9 << Add << 153.0f << 338.0f << true << 491.0f << QStringLiteral("491")
-                               << QStringList{"491",   "491.0",    "+491",   " 491",  "4 91",
-                                              "491こ", "491\r\n2", "４９１", "4.91e2"}
-                               << (QStringList{"", "490", "491.5", "こ491", "-491"} + huge);
-    QTest::newRow("Form9 subtract") << F9 << Subtract << 399.0f << 99.0f << true << 300.0f
-                                    << QStringLiteral("300") << QStringList{"300"} << QStringList{"", "498"};
-    QTest::newRow("Form9 subtract below zero")
-        << F9 << Subtract << 5.0f << 9.0f << true << -4.0f << QStringLiteral("-4")
+    QTest::newRow("whole numbers add")
+        << wholeNumbers << Add << 153.0f << 338.0f << true << 491.0f << QStringLiteral("491")
+        << QStringList{"491", "491.0", "+491", " 491", "4 91", "491こ", "491\r\n2", "４９１", "4.91e2"}
+        << (QStringList{"", "490", "491.5", "こ491", "-491"} + huge);
+    QTest::newRow("whole numbers subtract")
+        << wholeNumbers << Subtract << 399.0f << 99.0f << true << 300.0f << QStringLiteral("300")
+        << QStringList{"300"} << QStringList{"", "498"};
+    QTest::newRow("whole numbers subtract below zero")
+        << wholeNumbers << Subtract << 5.0f << 9.0f << true << -4.0f << QStringLiteral("-4")
         << QStringList{"-4", "－４"} << QStringList{"4", ""};
-    QTest::newRow("Form9 multiply, largest of a start")
-        << F9 << Multiply << 399.0f << 249.0f << true << 99351.0f << QStringLiteral("99351")
+    QTest::newRow("whole numbers multiply, largest of a start")
+        << wholeNumbers << Multiply << 399.0f << 249.0f << true << 99351.0f << QStringLiteral("99351")
         << QStringList{"99351"} << (QStringList{"99350", ""} + huge);
-    QTest::newRow("Form9 multiply, largest of any numbers")
-        << F9 << Multiply << 999.0f << 999.0f << true << 998001.0f << QStringLiteral("998001")
+    QTest::newRow("whole numbers multiply, largest of any numbers")
+        << wholeNumbers << Multiply << 999.0f << 999.0f << true << 998001.0f << QStringLiteral("998001")
         << QStringList{"998001"} << QStringList{"998000"};
-    QTest::newRow("Form9 divide, diagonal")
-        << F9 << Divide << 17.0f * 9.0f << 9.0f << true << 17.0f << QStringLiteral("17") << QStringList{"17"}
-        << QStringList{"153"};
-    QTest::newRow("Form9 divide, remainder dropped")
-        << F9 << Divide << 95.0f << 9.0f << true << 10.0f << QStringLiteral("10") << QStringList{"10", "10.0"}
-        << QStringList{"10.5", "11", "10.555", ""};
-    QTest::newRow("Form9 before any start, add")
-        << F9 << Add << 0.0f << 0.0f << true << 0.0f << QStringLiteral("0")
+    QTest::newRow("whole numbers divide, diagonal")
+        << wholeNumbers << Divide << 17.0f * 9.0f << 9.0f << true << 17.0f << QStringLiteral("17")
+        << QStringList{"17"} << QStringList{"153"};
+    QTest::newRow("whole numbers divide, remainder dropped")
+        << wholeNumbers << Divide << 95.0f << 9.0f << true << 10.0f << QStringLiteral("10")
+        << QStringList{"10", "10.0"} << QStringList{"10.5", "11", "10.555", ""};
+    QTest::newRow("whole numbers before any start, add")
+        << wholeNumbers << Add << 0.0f << 0.0f << true << 0.0f << QStringLiteral("0")
         << QStringList{"0", " ", "\r\n", "かず"} << (QStringList{""} + huge);
-    QTest::newRow("Form9 before any start, divide")
-        << F9 << Divide << 0.0f << 0.0f << false << 0.0f << QString() << QStringList{}
+    QTest::newRow("whole numbers before any start, divide")
+        << wholeNumbers << Divide << 0.0f << 0.0f << false << 0.0f << QString() << QStringList{}
         << (QStringList{"", "0", " ", "1"} + huge);
 
-    QTest::newRow("Form10 subtract 1.1 - 0.9")
-        << F10 << Subtract << 1.1f << 0.9f << true << 0.2f << QStringLiteral("0.2")
+    QTest::newRow("decimals subtract 1.1 - 0.9")
+        << decimals << Subtract << 1.1f << 0.9f << true << 0.2f << QStringLiteral("0.2")
         << QStringList{"0.2", ".2", "0.20", "０．２"} << QStringList{"0.21", "2", ""};
-    QTest::newRow("Form10 subtract 1.00 - 0.99")
-        << F10 << Subtract << 1.0f << 0.99f << true << 0.01f << QStringLiteral("0.01")
+    QTest::newRow("decimals subtract 1.00 - 0.99")
+        << decimals << Subtract << 1.0f << 0.99f << true << 0.01f << QStringLiteral("0.01")
         << QStringList{"0.01", ".01"} << QStringList{"0.1", "1"};
-    QTest::newRow("Form10 subtract below zero")
-        << F10 << Subtract << 0.1f << 0.9f << true << -0.8f << QStringLiteral("-0.8")
+    QTest::newRow("decimals subtract below zero")
+        << decimals << Subtract << 0.1f << 0.9f << true << -0.8f << QStringLiteral("-0.8")
         << QStringList{"-0.8", "-.80"} << QStringList{"0.8"};
-    QTest::newRow("Form10 add 0.1 + 0.2")
-        << F10 << Add << 0.1f << 0.2f << true << 0.3f << QStringLiteral("0.3") << QStringList{"0.3", "0.30"}
-        << QStringList{"0.31", "3"};
-    QTest::newRow("Form10 add 1 + 0.5") << F10 << Add << 1.0f << 0.5f << true << 1.5f << QStringLiteral("1.5")
-                                        << QStringList{"1.5", "1.50", "01.5"} << QStringList{"15", "1"};
-    QTest::newRow("Form10 add 9.99 + 9.99")
-        << F10 << Add << 9.99f << 9.99f << true << 19.98f << QStringLiteral("19.98") << QStringList{"19.98"}
-        << QStringList{"19.9", "20"};
-    QTest::newRow("Form10 add, a whole sum")
-        << F10 << Add << 0.4f << 0.6f << true << 1.0f << QStringLiteral("1") << QStringList{"1", "1.00"}
+    QTest::newRow("decimals add 0.1 + 0.2")
+        << decimals << Add << 0.1f << 0.2f << true << 0.3f << QStringLiteral("0.3")
+        << QStringList{"0.3", "0.30"} << QStringList{"0.31", "3"};
+    QTest::newRow("decimals add 1 + 0.5")
+        << decimals << Add << 1.0f << 0.5f << true << 1.5f << QStringLiteral("1.5")
+        << QStringList{"1.5", "1.50", "01.5"} << QStringList{"15", "1"};
+    QTest::newRow("decimals add 9.99 + 9.99")
+        << decimals << Add << 9.99f << 9.99f << true << 19.98f << QStringLiteral("19.98")
+        << QStringList{"19.98"} << QStringList{"19.9", "20"};
+    QTest::newRow("decimals add, a whole sum")
+        << decimals << Add << 0.4f << 0.6f << true << 1.0f << QStringLiteral("1") << QStringList{"1", "1.00"}
         << QStringList{"0.1"};
     // An unrounded product can show as a decimal that reads back as another number.
-    QTest::newRow("Form10 multiply on decimals")
-        << F10 << Multiply << 0.7f << 0.3f << true << static_cast<float>(double(0.7f) * double(0.3f))
+    QTest::newRow("decimals multiply on decimals")
+        << decimals << Multiply << 0.7f << 0.3f << true << static_cast<float>(double(0.7f) * double(0.3f))
         << QStringLiteral("0.21") << QStringList{"0.21000001"} << QStringList{"0.21"};
-    QTest::newRow("Form10 multiply on whole numbers")
-        << F10 << Multiply << 12.0f << 9.0f << true << 108.0f << QStringLiteral("108") << QStringList{"108"}
-        << QStringList{"21"};
-    QTest::newRow("Form10 divide, diagonal")
-        << F10 << Divide << 70.0f * 49.0f << 49.0f << true << 70.0f << QStringLiteral("70")
+    QTest::newRow("decimals multiply on whole numbers")
+        << decimals << Multiply << 12.0f << 9.0f << true << 108.0f << QStringLiteral("108")
+        << QStringList{"108"} << QStringList{"21"};
+    QTest::newRow("decimals divide, diagonal")
+        << decimals << Divide << 70.0f * 49.0f << 49.0f << true << 70.0f << QStringLiteral("70")
         << QStringList{"70"} << QStringList{"71"};
-    QTest::newRow("Form10 divide 95 by 9")
-        << F10 << Divide << 95.0f << 9.0f << true << 10.0f << QStringLiteral("10") << QStringList{"10"}
+    QTest::newRow("decimals divide 95 by 9")
+        << decimals << Divide << 95.0f << 9.0f << true << 10.0f << QStringLiteral("10") << QStringList{"10"}
         << QStringList{"10.5", "11"};
     // Decimals are rounded to whole numbers first, halves to the even one.
-    QTest::newRow("Form10 divide 7.5 by 2.5") << F10 << Divide << 7.5f << 2.5f << true << 4.0f
-                                              << QStringLiteral("4") << QStringList{"4"} << QStringList{"3"};
-    QTest::newRow("Form10 divide 2.5 by 1.5")
-        << F10 << Divide << 2.5f << 1.5f << true << 1.0f << QStringLiteral("1") << QStringList{"1"}
+    QTest::newRow("decimals divide 7.5 by 2.5")
+        << decimals << Divide << 7.5f << 2.5f << true << 4.0f << QStringLiteral("4") << QStringList{"4"}
+        << QStringList{"3"};
+    QTest::newRow("decimals divide 2.5 by 1.5")
+        << decimals << Divide << 2.5f << 1.5f << true << 1.0f << QStringLiteral("1") << QStringList{"1"}
         << QStringList{"1.66", "2"};
-    QTest::newRow("Form10 divide 3.5 by 0.6") << F10 << Divide << 3.5f << 0.6f << true << 4.0f
-                                              << QStringLiteral("4") << QStringList{"4"} << QStringList{"5"};
-    QTest::newRow("Form10 divide 0.4 by 0.9") << F10 << Divide << 0.4f << 0.9f << true << 0.0f
-                                              << QStringLiteral("0") << QStringList{"0"} << QStringList{""};
-    QTest::newRow("Form10 divide by 0.5") << F10 << Divide << 0.7f << 0.5f << false << 0.0f << QString()
-                                          << QStringList{} << QStringList{"", "0", "1", "1.4"};
-    QTest::newRow("Form10 divide by 0.3") << F10 << Divide << 9.99f << 0.3f << false << 0.0f << QString()
-                                          << QStringList{} << QStringList{"33.3", "inf", "nan"};
+    QTest::newRow("decimals divide 3.5 by 0.6")
+        << decimals << Divide << 3.5f << 0.6f << true << 4.0f << QStringLiteral("4") << QStringList{"4"}
+        << QStringList{"5"};
+    QTest::newRow("decimals divide 0.4 by 0.9") << decimals << Divide << 0.4f << 0.9f << true << 0.0f
+                                                << QStringLiteral("0") << QStringList{"0"} << QStringList{""};
+    QTest::newRow("decimals divide by 0.5") << decimals << Divide << 0.7f << 0.5f << false << 0.0f
+                                            << QString() << QStringList{} << QStringList{"", "0", "1", "1.4"};
+    QTest::newRow("decimals divide by 0.3")
+        << decimals << Divide << 9.99f << 0.3f << false << 0.0f << QString() << QStringList{}
+        << QStringList{"33.3", "inf", "nan"};
 }
 
 void HundredCellRulesTest::cellResults()
 {
-    QFETCH(DrillForm, game);
+    QFETCH(Game, game);
     QFETCH(Operation, operation);
     QFETCH(float, column);
     QFETCH(float, row);
@@ -283,15 +295,95 @@ void HundredCellRulesTest::cellResults()
     if (hasResult)
         QCOMPARE(*worked, result);
 
-    for (const QString &typed : counting) {
-        const CellJudgement judgement = judgeCell(typed, worked);
-        QVERIFY2(judgement.right, qPrintable(typed));
+    // A sheet whose heads all show these two numbers, graded with the
+    // counting texts in its first cells, the others after them and the rest
+    // of the cells left empty, which never counts.
+    ProblemSet problems;
+    problems.colNumbers.fill(column);
+    problems.rowNumbers.fill(row);
+    CellTexts typed;
+    const QStringList texts = counting + notCounting;
+    std::copy(texts.begin(), texts.end(), typed.begin());
+    const Marks<cellCount> marks = gradeGame(problems, game, operation, typed);
+
+    QCOMPARE(int(marks.points), int(counting.size()));
+    for (std::size_t i = 0; i < cellCount; ++i) {
+        const QByteArray shown = "cell " + QByteArray::number(qulonglong(i)) + ": " + typed[i].toUtf8();
+        // A cell without an answer keeps the result 0, as a start leaves it.
+        QVERIFY2(problems.results[i / 10][i % 10] == result, shown.constData());
+        if (i < std::size_t(counting.size())) {
+            QVERIFY2(marks.right[i], shown.constData());
+            QVERIFY2(!marks.corrections[i], shown.constData());
+        } else {
+            QVERIFY2(!marks.right[i], shown.constData());
+            QCOMPARE(marks.corrections[i], correction);
+        }
     }
-    for (const QString &typed : notCounting) {
-        const CellJudgement judgement = judgeCell(typed, worked);
-        QVERIFY2(!judgement.right, qPrintable(typed));
-        QCOMPARE(judgement.correction, correction);
+}
+
+// Every cell of this sheet has a sum of its own, so each mark shows which cell
+// it belongs to: the cell in row r, column c is number 10 r + c.
+void HundredCellRulesTest::gradingMarksTheCellsRowByRow()
+{
+    ProblemSet problems;
+    for (std::size_t i = 0; i < 10; ++i) {
+        problems.colNumbers[i] = static_cast<float>(i + 1);
+        problems.rowNumbers[i] = static_cast<float>(10 * (i + 1));
     }
+    auto sum = [](std::size_t r, std::size_t c) { return int(10 * (r + 1) + c + 1); };
+    // Right where row and column differ by a multiple of three, wrong where
+    // they differ by one more, empty elsewhere.
+    CellTexts typed;
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c) {
+            const int kind = int(r + 30 - c) % 3;
+            if (kind == 0)
+                typed[10 * r + c] = QString::number(sum(r, c));
+            else if (kind == 1)
+                typed[10 * r + c] = QString::number(sum(r, c) + 1);
+        }
+    }
+    QCOMPARE(cellIndex(0, 0), std::size_t(0));
+    QCOMPARE(cellIndex(0, 9), std::size_t(9));
+    QCOMPARE(cellIndex(1, 0), std::size_t(10));
+    QCOMPARE(cellIndex(7, 2), std::size_t(72));
+    QCOMPARE(cellIndex(9, 9), std::size_t(99));
+
+    const Marks<cellCount> marks = gradeGame(problems, Game::WholeNumbers, Operation::Add, typed);
+    int right = 0;
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c) {
+            const std::size_t i = 10 * r + c;
+            const bool typedRight = int(r + 30 - c) % 3 == 0;
+            right += typedRight;
+            QCOMPARE(problems.results[r][c], float(sum(r, c)));
+            QCOMPARE(marks.right[i], typedRight);
+            if (typedRight)
+                QVERIFY(!marks.corrections[i]);
+            else
+                QCOMPARE(marks.corrections[i], QString::number(sum(r, c)));
+        }
+    }
+    QCOMPARE(int(marks.points), right);
+    QCOMPARE(right, 34);
+}
+
+void HundredCellRulesTest::startForgetsTheResults()
+{
+    ProblemSet problems;
+    problems.colNumbers.fill(3.0f);
+    problems.rowNumbers.fill(4.0f);
+    gradeGame(problems, Game::WholeNumbers, Operation::Multiply, CellTexts{});
+    QCOMPARE(problems.results[9][9], 12.0f);
+
+    clearResults(problems);
+    for (const auto &row : problems.results) {
+        for (const float result : row)
+            QCOMPARE(result, 0.0f);
+    }
+    // The heads stay for the next draw to replace.
+    QCOMPARE(problems.colNumbers[5], 3.0f);
+    QCOMPARE(problems.rowNumbers[5], 4.0f);
 }
 
 void HundredCellRulesTest::roundingToHundredthsIsNeeded()
@@ -299,9 +391,9 @@ void HundredCellRulesTest::roundingToHundredthsIsNeeded()
     // Without the rounding the difference of the stored 1.1 and 0.9 is not
     // the 0.2 that a pupil types.
     QVERIFY(static_cast<float>(double(1.1f) - double(0.9f)) != 0.2f);
-    QCOMPARE(*cellResult(DrillForm::Form10, Operation::Subtract, 1.1f, 0.9f), readSingleAnswer(u"0.2"_qs));
+    QCOMPARE(*cellResult(Game::Decimals, Operation::Subtract, 1.1f, 0.9f), readSingleAnswer(u"0.2"_qs));
     // The whole-number game does not round.
-    QCOMPARE(*cellResult(DrillForm::Form9, Operation::Subtract, 1.1f, 0.9f),
+    QCOMPARE(*cellResult(Game::WholeNumbers, Operation::Subtract, 1.1f, 0.9f),
              static_cast<float>(double(1.1f) - double(0.9f)));
 }
 
@@ -323,7 +415,7 @@ void HundredCellRulesTest::decimalResultsReadBackFromTheirAnswers()
 {
     QFETCH(Operation, operation);
     QFETCH(Level, level);
-    const BlockDraws draws = blockDraws(DrillForm::Form10, operation, level);
+    const BlockDraws draws = blockDraws(Game::Decimals, operation, level);
     const int toHundredths = 100 / draws.column.divisor;
     QCOMPARE(draws.row.divisor, draws.column.divisor);
 
@@ -335,7 +427,7 @@ void HundredCellRulesTest::decimalResultsReadBackFromTheirAnswers()
             const int hundredths = (operation == Operation::Add ? c + r : c - r) * toHundredths;
             const QString exact =
                 QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
-            const float result = *cellResult(DrillForm::Form10, operation, column, row);
+            const float result = *cellResult(Game::Decimals, operation, column, row);
             if (readSingleAnswer(exact) != result || readSingleAnswer(numberText(result)) != result) {
                 if (++failures <= 5)
                     qWarning() << column << row << exact << numberText(result);

@@ -1,22 +1,21 @@
 #include "drills/hundred_cell/form10.h"
 #include "drills/hundred_cell/form11.h"
 #include "drills/hundred_cell/form9.h"
-#include "drills/hundred_cell/game_rules.h"
+#include "drills/hundred_cell/hundred_cell_rules.h"
 #include "frame/number_rules.h"
-#include "tests/support/pupil.h"
-#include "tests/support/recording_printer.h"
-#include "tests/support/scripted_random.h"
+#include "tests/support/drill_sheet.h"
+#include "tests/support/hundredths.h"
 
 #include <QLineEdit>
 #include <QTest>
-#include <QTextDocument>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using namespace kivora;
-using kivora::test::click;
-using kivora::test::control;
+using kivora::test::hundredthsOf;
+using kivora::test::hundredthsText;
 using kivora::test::type;
 
 namespace {
@@ -24,52 +23,15 @@ namespace {
 const QString suffix = QStringLiteral("  てん ");
 const QString gradingNote = QStringLiteral(" まちがってる　答えは　赤色になるよ！　");
 
-QString operationOption(Operation operation)
-{
-    return QStringLiteral("Option%1").arg(static_cast<int>(operation) + 1);
-}
-
-QString levelOption(Level level)
-{
-    return QStringLiteral("Option%1").arg(static_cast<int>(level) + 4);
-}
-
 QString cellName(int r, int c)
 {
     return arrayName(QStringLiteral("Text%1").arg(r + 1), c);
 }
 
-// A number as the pupil reads it from a head, in hundredths.
-qint64 hundredthsOf(const QString &head)
-{
-    const QStringList parts = head.split(QLatin1Char('.'));
-    qint64 value = parts[0].toLongLong() * 100;
-    if (parts.size() > 1)
-        value += parts[1].leftJustified(2, QLatin1Char('0')).toLongLong();
-    return value;
-}
-
-// The shortest text of a number of hundredths: 1.5, 0.01, 3, -0.8.
-QString shortText(qint64 hundredths)
-{
-    const QString sign = hundredths < 0 ? QStringLiteral("-") : QString();
-    const qint64 magnitude = std::abs(hundredths);
-    QString text = sign + QString::number(magnitude / 100);
-    if (magnitude % 100 != 0) {
-        QString places = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-        if (places.endsWith(QLatin1Char('0')))
-            places.chop(1);
-        text += QLatin1Char('.') + places;
-    }
-    return text;
-}
-
 // A pupil writes decimals with both places (1.50, 0.20); whole numbers plainly.
 QString typedText(qint64 hundredths, bool decimals)
 {
-    if (!decimals)
-        return QString::number(hundredths / 100);
-    return QStringLiteral("%1.%2").arg(hundredths / 100).arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    return decimals ? test::withTwoPlaces(hundredths) : QString::number(hundredths / 100);
 }
 
 // The right answer, in hundredths, of a cell whose heads show these numbers.
@@ -115,6 +77,19 @@ void clearCell(MultiLineTextBox *box)
     QTest::keyClick(box, Qt::Key_Backspace);
 }
 
+// Any of the three hundred-cell windows, as the menu opens it.
+std::unique_ptr<test::DrillSheetBase> openSheet(DrillForm form)
+{
+    switch (form) {
+    case DrillForm::Form9:
+        return std::make_unique<test::DrillSheet<Form9>>();
+    case DrillForm::Form10:
+        return std::make_unique<test::DrillSheet<Form10>>();
+    default:
+        return std::make_unique<test::DrillSheet<Form11>>();
+    }
+}
+
 void queueHeads(test::ScriptedRandom &random, const HeadDraws &draws)
 {
     for (int column : draws.columns)
@@ -131,7 +106,6 @@ class HundredCellWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { test::initialiseTestPlatform(); }
-    void init();
     void cleanup();
 
     void gridDesign_data();
@@ -162,13 +136,15 @@ private:
     void open(DrillForm form);
     void reopen();
     void choose(Operation operation, Level level = Level::One);
-    void start() { click(control<CommandButton>(m_window.get(), QStringLiteral("Command1"))); }
-    void grade() { click(control<CommandButton>(m_window.get(), QStringLiteral("Command3"))); }
-    MultiLineTextBox *cell(int r, int c) const
-    {
-        return control<MultiLineTextBox>(m_window.get(), cellName(r, c));
-    }
-    Label *label(const QString &name) const { return control<Label>(m_window.get(), name); }
+    void start() { sheet().start(); }
+    void grade() { sheet().grade(); }
+    // The game window on the screen, through the harness of every drill window.
+    test::DrillSheetBase &sheet() const;
+    DrillWindow &window() const { return *sheet().drillWindow(); }
+    test::ScriptedRandom &random() const { return sheet().random; }
+    HundredCellGameState &state() const { return m_form9 ? m_form9->state : m_form10->state; }
+    MultiLineTextBox *cell(int r, int c) const { return sheet().get<MultiLineTextBox>(cellName(r, c)); }
+    Label *label(const QString &name) const { return sheet().get<Label>(name); }
     Label *columnHead(int c) const { return label(arrayName(QStringLiteral("Label1"), c)); }
     Label *rowHead(int r) const { return label(arrayName(QStringLiteral("Label2"), r)); }
     QString scoreText() const { return label(QStringLiteral("Label9"))->text(); }
@@ -177,55 +153,46 @@ private:
     std::array<std::array<qint64, 10>, 10> answersFromHeads(Operation operation) const;
     void typeEverywhere(const std::function<QString(int r, int c)> &text);
 
-    DrillForm m_form = DrillForm::Form9;
-    std::unique_ptr<test::ScriptedRandom> m_random;
-    std::unique_ptr<test::RecordingPrinter> m_printer;
-    std::unique_ptr<DrillServices> m_services;
-    std::unique_ptr<Form9::State> m_state;
-    std::unique_ptr<DrillWindow> m_window;
+    // One of the two, with its state.
+    std::unique_ptr<test::DrillSheet<Form9>> m_form9;
+    std::unique_ptr<test::DrillSheet<Form10>> m_form10;
 };
-
-void HundredCellWindowTest::init()
-{
-    m_random = std::make_unique<test::ScriptedRandom>();
-    m_printer = std::make_unique<test::RecordingPrinter>();
-    m_services = std::make_unique<DrillServices>(DrillServices{*m_random, *m_printer, [] {}});
-    m_state = std::make_unique<Form9::State>();
-}
 
 void HundredCellWindowTest::cleanup()
 {
-    m_window.reset();
-    m_state.reset();
-    m_services.reset();
+    m_form9.reset();
+    m_form10.reset();
+}
+
+test::DrillSheetBase &HundredCellWindowTest::sheet() const
+{
+    if (m_form9)
+        return *m_form9;
+    return *m_form10;
 }
 
 void HundredCellWindowTest::open(DrillForm form)
 {
-    m_form = form;
     if (form == DrillForm::Form9)
-        m_window = std::make_unique<Form9>(*m_state, *m_services);
+        m_form9 = std::make_unique<test::DrillSheet<Form9>>();
     else
-        m_window = std::make_unique<Form10>(*m_state, *m_services);
-    m_window->loadDrillWindow();
-    m_window->show();
+        m_form10 = std::make_unique<test::DrillSheet<Form10>>();
 }
 
 void HundredCellWindowTest::reopen()
 {
-    m_window->close();
-    m_window.reset();
-    open(m_form);
+    if (m_form9)
+        m_form9->quitAndReopen();
+    else
+        m_form10->quitAndReopen();
 }
 
 void HundredCellWindowTest::choose(Operation operation, Level level)
 {
-    auto *operationButton = control<OptionButton>(m_window.get(), operationOption(operation));
-    auto *levelButton = control<OptionButton>(m_window.get(), levelOption(level));
-    click(operationButton);
-    click(levelButton);
-    QVERIFY(operationButton->isChecked());
-    QVERIFY(levelButton->isChecked());
+    sheet().chooseOperation(operation);
+    sheet().chooseLevel(static_cast<int>(level));
+    QVERIFY(sheet().operationButton(operation)->isChecked());
+    QVERIFY(sheet().levelButton(static_cast<int>(level))->isChecked());
 }
 
 std::array<std::array<qint64, 10>, 10> HundredCellWindowTest::answersFromHeads(Operation operation) const
@@ -298,15 +265,8 @@ void HundredCellWindowTest::gridDesign()
     QFETCH(QRect, place);
     QFETCH(int, fontPixels);
 
-    std::unique_ptr<QWidget> window;
-    Form11::State form11;
-    if (form == DrillForm::Form11)
-        window = std::make_unique<Form11>(form11, *m_services);
-    else if (form == DrillForm::Form9)
-        window = std::make_unique<Form9>(*m_state, *m_services);
-    else
-        window = std::make_unique<Form10>(*m_state, *m_services);
-    auto *control = window->findChild<QWidget *>(name);
+    const std::unique_ptr<test::DrillSheetBase> sheet = openSheet(form);
+    auto *control = sheet->drillWindow()->findChild<QWidget *>(name);
     QVERIFY(control);
     QCOMPARE(control->geometry(), place);
     QCOMPARE(control->font().pixelSize(), fontPixels);
@@ -326,15 +286,8 @@ void HundredCellWindowTest::gridLooks_data()
 void HundredCellWindowTest::gridLooks()
 {
     QFETCH(DrillForm, form);
-    std::unique_ptr<QWidget> window;
-    Form11::State form11;
-    if (form == DrillForm::Form11)
-        window = std::make_unique<Form11>(form11, *m_services);
-    else if (form == DrillForm::Form9)
-        window = std::make_unique<Form9>(*m_state, *m_services);
-    else
-        window = std::make_unique<Form10>(*m_state, *m_services);
-    window->show();
+    const std::unique_ptr<test::DrillSheetBase> sheet = openSheet(form);
+    const DrillWindow *window = sheet->drillWindow();
 
     const QLineEdit plainBox;
     const QColor defaultBack = plainBox.palette().color(QPalette::Base);
@@ -424,11 +377,11 @@ void HundredCellWindowTest::startShowsTheChosenBlock()
     open(form);
     QCOMPARE(instructionText(), longLoadPrompt());
     choose(operation, level);
-    queueVariedDraws(*m_random);
+    queueVariedDraws(random());
     start();
 
-    QCOMPARE(m_random->draws, 20);
-    QCOMPARE(m_random->extraDraws, 0);
+    QCOMPARE(random().draws, 20);
+    QCOMPARE(random().extraDraws, 0);
     QCOMPARE(columnHead(10)->text(), sign);
     QCOMPARE(instructionText(), instruction);
 
@@ -436,11 +389,13 @@ void HundredCellWindowTest::startShowsTheChosenBlock()
     test::ScriptedRandom same;
     queueVariedDraws(same);
     hundredcell::ProblemSet expected;
-    hundredcell::drawRound(expected, same, form, operation, level);
+    const hundredcell::Game game =
+        form == DrillForm::Form9 ? hundredcell::Game::WholeNumbers : hundredcell::Game::Decimals;
+    hundredcell::drawRound(expected, same, game, operation, level);
     for (int i = 0; i < 10; ++i) {
         const auto n = static_cast<std::size_t>(i);
-        QCOMPARE(m_state->problems.colNumbers[n], expected.colNumbers[n]);
-        QCOMPARE(m_state->problems.rowNumbers[n], expected.rowNumbers[n]);
+        QCOMPARE(state().problems.colNumbers[n], expected.colNumbers[n]);
+        QCOMPARE(state().problems.rowNumbers[n], expected.rowNumbers[n]);
         QCOMPARE(columnHead(i)->text(), numberText(expected.colNumbers[n]));
         QCOMPARE(rowHead(i)->text(), numberText(expected.rowNumbers[n]));
     }
@@ -451,7 +406,7 @@ void HundredCellWindowTest::startShowsTheChosenBlock()
         }
     }
     QVERIFY(scoreText().isEmpty());
-    QVERIFY(m_window->stopwatchTimer().isActive());
+    QVERIFY(window().stopwatchTimer().isActive());
 }
 
 void HundredCellWindowTest::rightAnswersScoreFullMarks_data()
@@ -468,7 +423,7 @@ void HundredCellWindowTest::rightAnswersScoreFullMarks()
 
     open(form);
     choose(operation, level);
-    queueVariedDraws(*m_random);
+    queueVariedDraws(random());
     start();
 
     // The pupil reads the twenty heads and works every cell out.
@@ -480,7 +435,7 @@ void HundredCellWindowTest::rightAnswersScoreFullMarks()
     grade();
 
     QCOMPARE(scoreText(), QStringLiteral("100") + suffix);
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
             QCOMPARE(cell(r, c)->textColor(), entryNavy);
@@ -506,7 +461,7 @@ void HundredCellWindowTest::untouchedSheetIsCorrectedEverywhere()
 
     open(form);
     choose(operation, level);
-    queueVariedDraws(*m_random);
+    queueVariedDraws(random());
     start();
     const auto answers = answersFromHeads(operation);
     grade();
@@ -516,12 +471,12 @@ void HundredCellWindowTest::untouchedSheetIsCorrectedEverywhere()
         for (int c = 0; c < 10; ++c) {
             QCOMPARE(cell(r, c)->textColor(), correctionRed);
             QCOMPARE(cell(r, c)->text(),
-                     shortText(answers[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
+                     hundredthsText(answers[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]));
         }
     }
 
     // A new start empties the sheet again for the next round.
-    queueVariedDraws(*m_random);
+    queueVariedDraws(random());
     start();
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
@@ -537,8 +492,7 @@ void HundredCellWindowTest::operationSwitchedBeforeGrading()
 {
     open(DrillForm::Form9);
     choose(Operation::Add, Level::One);
-    queueHeads(*m_random,
-               {199, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 99, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
+    queueHeads(random(), {199, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 99, 1, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11}});
     start();
     const auto sums = answersFromHeads(Operation::Add);
     typeEverywhere([&](int r, int c) { return typedText(sums[std::size_t(r)][std::size_t(c)], false); });
@@ -586,7 +540,7 @@ void HundredCellWindowTest::decimalSheetGradedByAnotherOperation()
     // Columns 0.1 to 0.9 and 0.5, rows 0.9 down to 0.1 and 0.6.
     open(DrillForm::Form10);
     choose(Operation::Add, Level::One);
-    queueHeads(*m_random, {9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 5}, 9, 1, {9, 8, 7, 6, 5, 4, 3, 2, 1, 6}});
+    queueHeads(random(), {9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 5}, 9, 1, {9, 8, 7, 6, 5, 4, 3, 2, 1, 6}});
     start();
     QCOMPARE(columnHead(0)->text(), QStringLiteral("0.1"));
     QCOMPARE(rowHead(0)->text(), QStringLiteral("0.9"));
@@ -611,7 +565,7 @@ void HundredCellWindowTest::divisionByARowNumberThatRoundsToZero()
     open(DrillForm::Form10);
     choose(Operation::Add, Level::One);
     // Rows 0.1 to 0.5 round to 0, rows 0.6 to 0.9 to 1; so do the columns.
-    queueHeads(*m_random, {9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 6}, 9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 5}});
+    queueHeads(random(), {9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 6}, 9, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 5}});
     start();
     // The pupil answers every cell, with 0 where there is nothing to divide by.
     auto roundsToOne = [](int tenths) { return tenths >= 6; };
@@ -640,7 +594,7 @@ void HundredCellWindowTest::divisionByARowNumberThatRoundsToZero()
         }
         QCOMPARE(answerable, 40);
         QCOMPARE(scoreText(), QStringLiteral("40") + suffix);
-        QCOMPARE(m_state->problems.results[0][0], 0.0f);
+        QCOMPARE(state().problems.results[0][0], 0.0f);
     }
 }
 
@@ -661,7 +615,7 @@ void HundredCellWindowTest::gradingTwiceGradesTheSameNumbers()
 
     open(form);
     choose(operation, Level::Three);
-    queueVariedDraws(*m_random);
+    queueVariedDraws(random());
     start();
     const bool decimals = form == DrillForm::Form10;
     const auto answers = answersFromHeads(operation);
@@ -686,16 +640,16 @@ void HundredCellWindowTest::gradingTwiceGradesTheSameNumbers()
     QCOMPARE(scoreText(), QString::number(right) + suffix);
 
     // The corrections now stand in the cells and read back as their results.
-    m_random->draws = 0;
+    random().draws = 0;
     grade();
-    QCOMPARE(m_random->draws, 0);
+    QCOMPARE(random().draws, 0);
     QCOMPARE(scoreText(), QStringLiteral("100") + suffix);
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
             const qint64 answer = answers[std::size_t(r)][std::size_t(c)];
             const bool typedRight = (r + c) % 3 == 0;
             QCOMPARE(cell(r, c)->textColor(), typedRight ? entryNavy : correctionRed);
-            QCOMPARE(cell(r, c)->text(), typedRight ? typedText(answer, decimals) : shortText(answer));
+            QCOMPARE(cell(r, c)->text(), typedRight ? typedText(answer, decimals) : hundredthsText(answer));
         }
     }
 }
@@ -705,7 +659,7 @@ void HundredCellWindowTest::productsOfDecimalsMayNotReadBack()
     // Every column 0.7 and every row 0.3: the unrounded single product of
     // the two shows as 0.21 but is not the single nearest to 0.21.
     open(DrillForm::Form10);
-    queueHeads(*m_random, {9, 1, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, 9, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}});
+    queueHeads(random(), {9, 1, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, 9, 1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}});
     start();
     choose(Operation::Multiply);
     type(cell(4, 4), QStringLiteral("0.21"));
@@ -721,7 +675,7 @@ void HundredCellWindowTest::productsOfDecimalsMayNotReadBack()
 void HundredCellWindowTest::correctedCellStaysRed()
 {
     open(DrillForm::Form9);
-    queueHeads(*m_random,
+    queueHeads(random(),
                {199, 1, {10, 20, 30, 40, 50, 60, 70, 80, 90, 99}, 99, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}});
     start();
     type(cell(2, 1), QStringLiteral("7"));
@@ -759,7 +713,7 @@ void HundredCellWindowTest::reopenedWindowGradesTheStoredNumbers()
     QFETCH(DrillForm, form);
     open(form);
     choose(Operation::Subtract, Level::Two);
-    queueVariedDraws(*m_random);
+    queueVariedDraws(random());
     start();
     std::array<QString, 10> columns;
     std::array<QString, 10> rows;
@@ -776,18 +730,18 @@ void HundredCellWindowTest::reopenedWindowGradesTheStoredNumbers()
     QVERIFY(columnHead(10)->text().isEmpty());
     QVERIFY(cell(0, 0)->text().isEmpty());
     QVERIFY(scoreText().isEmpty());
-    QVERIFY(control<OptionButton>(m_window.get(), QStringLiteral("Option1"))->isChecked());
+    QVERIFY(sheet().get<OptionButton>(QStringLiteral("Option1"))->isChecked());
 
     // Graded at once with the opening's choice, addition: the sums of the stored numbers.
     grade();
     QCOMPARE(scoreText(), QStringLiteral("0") + suffix);
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
     QVERIFY(label(QStringLiteral("Label4"))->text().isEmpty());
     QVERIFY(columnHead(0)->text().isEmpty());
     for (int r = 0; r < 10; ++r) {
         for (int c = 0; c < 10; ++c) {
             const qint64 sum = hundredthsOf(columns[std::size_t(c)]) + hundredthsOf(rows[std::size_t(r)]);
-            QCOMPARE(cell(r, c)->text(), shortText(sum));
+            QCOMPARE(cell(r, c)->text(), hundredthsText(sum));
             QCOMPARE(cell(r, c)->textColor(), correctionRed);
         }
     }
@@ -833,7 +787,7 @@ void HundredCellWindowTest::gradingBeforeAnyStart()
             QCOMPARE(cell(r, c)->textColor(), correctionRed);
         }
     }
-    QVERIFY(!m_window->stopwatchTimer().isActive());
+    QVERIFY(!window().stopwatchTimer().isActive());
 }
 
 void HundredCellWindowTest::fullWidthAnswersCount()
@@ -841,7 +795,7 @@ void HundredCellWindowTest::fullWidthAnswersCount()
     open(DrillForm::Form10);
     choose(Operation::Subtract);
     // Column 1.1 and row 0.9 everywhere.
-    queueHeads(*m_random,
+    queueHeads(random(),
                {9, 11, {11, 11, 11, 11, 11, 11, 11, 11, 11, 11}, 9, 1, {9, 9, 9, 9, 9, 9, 9, 9, 9, 9}});
     start();
     // As an input method commits them: full-width digits and point.
@@ -855,7 +809,7 @@ void HundredCellWindowTest::fullWidthAnswersCount()
 void HundredCellWindowTest::numbersBeyondSingleRangeCountNowhere()
 {
     open(DrillForm::Form9);
-    queueHeads(*m_random, {199, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 99, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}});
+    queueHeads(random(), {199, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 99, 1, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}});
     start();
     typeEverywhere([](int r, int c) {
         switch ((r * 10 + c) % 4) {

@@ -1,7 +1,9 @@
-#include "drills/hundred_cell/cell_judgement.h"
-#include "drills/hundred_cell/word_problem_catalogue.h"
+#include "drills/hundred_cell/hundred_cell_rules.h"
+#include "drills/hundred_cell/word_problem_rules.h"
 #include "frame/number_rules.h"
 #include "tests/drills/hundred_cell/word_problem_cases.h"
+#include "tests/support/hundredths.h"
+#include "tests/support/marks.h"
 #include "tests/support/scripted_random.h"
 
 #include <QTest>
@@ -16,7 +18,6 @@ using kivora::test::ScriptedRandom;
 
 namespace {
 
-const float largestBelowOne = std::nextafter(1.0f, 0.0f);
 // What a column holds for B before a problem that names no B is posed.
 constexpr float untouchedSecond = -777.0f;
 
@@ -72,18 +73,19 @@ void poseEveryDraw(const CellDraws &cell, const std::function<void(const Posed &
     }
 }
 
-// A number text such as "99.12" as a whole count of hundredths, or -1 where it
-// has more than two decimals.
-qint64 hundredthsOf(const QString &text)
+// Whether a number text such as "99.12" has at most two decimals.
+bool twoPlacesAtMost(const QString &text)
 {
-    const bool negative = text.startsWith(QLatin1Char('-'));
-    const QStringList parts = text.mid(negative ? 1 : 0).split(QLatin1Char('.'));
-    if (parts.size() > 1 && parts[1].size() > 2)
-        return -1;
-    qint64 value = parts[0].toLongLong() * 100;
-    if (parts.size() > 1)
-        value += parts[1].leftJustified(2, QLatin1Char('0')).toLongLong();
-    return negative ? -value : value;
+    const qsizetype point = text.indexOf(QLatin1Char('.'));
+    return point < 0 || text.size() - point - 1 <= 2;
+}
+
+// Whether the text of a correction, typed into its cell, counts there.
+bool countsInItsCell(const QString &typed, float answer)
+{
+    Marks<hundredcell::cellCount> marks;
+    hundredcell::markCell(marks, 0, typed, answer);
+    return marks.right[0];
 }
 
 QByteArray describe(float value)
@@ -96,7 +98,7 @@ QByteArray describe(float value)
 // The word problems of the first three grid rows without any window: what each
 // cell draws, in which order and range, the text it builds and the answer it
 // stores.
-class WordProblemsRows0To2Test : public QObject {
+class WordProblemRulesRows0To2Test : public QObject {
     Q_OBJECT
 private slots:
     void posedProblem_data();
@@ -110,7 +112,7 @@ private slots:
     void wholeQuotientAndRemainder();
 };
 
-void WordProblemsRows0To2Test::posedProblem_data()
+void WordProblemRulesRows0To2Test::posedProblem_data()
 {
     QTest::addColumn<int>("index");
     const std::vector<test::PosedCase> &cases = test::posedCases();
@@ -121,7 +123,7 @@ void WordProblemsRows0To2Test::posedProblem_data()
 // Chosen draws give exactly the text and the answer of the problem; a typed
 // answer with the answer's own digits is graded right, and a correction shows
 // those digits.
-void WordProblemsRows0To2Test::posedProblem()
+void WordProblemRulesRows0To2Test::posedProblem()
 {
     QFETCH(int, index);
     const test::PosedCase &expected = test::posedCases()[static_cast<std::size_t>(index)];
@@ -141,10 +143,37 @@ void WordProblemsRows0To2Test::posedProblem()
     QCOMPARE(random.extraDraws, 0);
 
     QCOMPARE(numberText(problem.answer), expected.answerText);
-    QVERIFY(hundredcell::judgeCell(expected.answerText, problem.answer).right);
+
+    // Posed on a numbered page, the same draws fill the column's two numbers
+    // and the cell's result, and the answer's own digits count at grading.
+    hundredcell::ProblemSet page;
+    numberPage(page);
+    ScriptedRandom again;
+    for (const test::ChosenDraw &draw : expected.draws)
+        again.queueWhole(draw.wanted, draw.count, draw.first);
+    const WordProblem onPage = poseOnPage(page, again, expected.row, expected.column);
+    QCOMPARE(onPage.text, expected.text);
+    const auto c = static_cast<std::size_t>(expected.column);
+    QVERIFY2(page.colNumbers[c] == expected.first, describe(page.colNumbers[c]));
+    QVERIFY2(page.rowNumbers[c] == expected.second.value_or(float(expected.column)),
+             describe(page.rowNumbers[c]));
+    QVERIFY2(page.results[static_cast<std::size_t>(expected.row)][c] == expected.answer,
+             describe(page.results[static_cast<std::size_t>(expected.row)][c]));
+
+    hundredcell::CellTexts typed;
+    const std::size_t cell = hundredcell::cellIndex(static_cast<std::size_t>(expected.row), c);
+    typed[cell] = expected.answerText;
+    const Marks<hundredcell::cellCount> marks = gradePage(page, typed);
+    QVERIFY(marks.right[cell]);
+    QVERIFY(!marks.corrections[cell]);
+    QCOMPARE(int(marks.points), 1);
+    // Every other cell keeps the result 0 of the start and is corrected to it.
+    const std::size_t other = (cell + 1) % hundredcell::cellCount;
+    QVERIFY(!marks.right[other]);
+    QCOMPARE(marks.corrections[other], QStringLiteral("0"));
 }
 
-void WordProblemsRows0To2Test::drawRangeEnds_data()
+void WordProblemRulesRows0To2Test::drawRangeEnds_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -189,7 +218,7 @@ void WordProblemsRows0To2Test::drawRangeEnds_data()
 
 // The generator's lowest value gives the first number of every range and its
 // highest value the last, after the factor of the draw.
-void WordProblemsRows0To2Test::drawRangeEnds()
+void WordProblemRulesRows0To2Test::drawRangeEnds()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -203,7 +232,7 @@ void WordProblemsRows0To2Test::drawRangeEnds()
     for (const bool highest : {false, true}) {
         ScriptedRandom random;
         for (int d = 0; d < draws; ++d)
-            random.queue(highest ? largestBelowOne : 0.0f);
+            random.queue(highest ? test::justBelowOne : 0.0f);
         float first = 0;
         float second = untouchedSecond;
         poseProblem(random, row, column, {first, second});
@@ -216,7 +245,7 @@ void WordProblemsRows0To2Test::drawRangeEnds()
     }
 }
 
-void WordProblemsRows0To2Test::answersOverEveryDraw_data()
+void WordProblemRulesRows0To2Test::answersOverEveryDraw_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -260,7 +289,7 @@ void WordProblemsRows0To2Test::answersOverEveryDraw_data()
 // Over every combination of draws a cell can make: the answers span exactly
 // their range, come in their steps (wholes, halves, quarters, hundredths), and
 // each reads back from its own correction, so the pupil's exact answer counts.
-void WordProblemsRows0To2Test::answersOverEveryDraw()
+void WordProblemRulesRows0To2Test::answersOverEveryDraw()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -281,9 +310,9 @@ void WordProblemsRows0To2Test::answersOverEveryDraw()
         least = std::min(least, answer);
         most = std::max(most, answer);
         const QString correction = numberText(answer);
-        const qint64 hundredths = hundredthsOf(correction);
-        const bool fits = hundredths != -1 && hundredths % stepHundredths == 0 &&
-                          hundredcell::judgeCell(correction, answer).right && !posed.problem.text.isEmpty();
+        const bool fits = twoPlacesAtMost(correction) &&
+                          test::hundredthsOf(correction) % stepHundredths == 0 &&
+                          countsInItsCell(correction, answer) && !posed.problem.text.isEmpty();
         if (!fits && allFit)
             misfit = correction + QStringLiteral(" for ") + posed.problem.text;
         allFit = allFit && fits;
@@ -295,7 +324,7 @@ void WordProblemsRows0To2Test::answersOverEveryDraw()
 
 // No drawn value of these rows exceeds 19000 and no answer 84000, so every
 // whole number is held exactly in single precision.
-void WordProblemsRows0To2Test::largestNumbersStayExactInSingles()
+void WordProblemRulesRows0To2Test::largestNumbersStayExactInSingles()
 {
     float largestDrawn = 0;
     float largestAnswer = 0;
@@ -309,7 +338,7 @@ void WordProblemsRows0To2Test::largestNumbersStayExactInSingles()
     QCOMPARE(largestAnswer, 84000.0f);
 }
 
-void WordProblemsRows0To2Test::wholeQuotientAndRemainder_data()
+void WordProblemRulesRows0To2Test::wholeQuotientAndRemainder_data()
 {
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -325,7 +354,7 @@ void WordProblemsRows0To2Test::wholeQuotientAndRemainder_data()
 }
 
 // The shares and remainders of the catalogue's division problems.
-void WordProblemsRows0To2Test::wholeQuotientAndRemainder()
+void WordProblemRulesRows0To2Test::wholeQuotientAndRemainder()
 {
     QFETCH(double, x);
     QFETCH(double, y);
@@ -335,5 +364,5 @@ void WordProblemsRows0To2Test::wholeQuotientAndRemainder()
     QCOMPARE(wholeRemainder(x, y), remainder);
 }
 
-QTEST_GUILESS_MAIN(WordProblemsRows0To2Test)
-#include "word_problems_rows_0_2_test.moc"
+QTEST_GUILESS_MAIN(WordProblemRulesRows0To2Test)
+#include "word_problem_rules_rows_0_2_test.moc"

@@ -1,4 +1,4 @@
-#include "word_problem_catalogue.h"
+#include "word_problem_rules.h"
 
 #include "frame/number_rules.h"
 
@@ -17,6 +17,36 @@ WordProblem poseProblem(RandomSource &random, int row, int column, DrawnValues v
     else
         maker = catalogueRows7To9()[static_cast<std::size_t>(row - 7)][c];
     return maker(random, values);
+}
+
+void numberPage(hundredcell::ProblemSet &problems)
+{
+    hundredcell::clearResults(problems);
+    for (std::size_t i = 0; i < 10; ++i) {
+        problems.colNumbers[i] = static_cast<float>(i);
+        problems.rowNumbers[i] = static_cast<float>(i);
+    }
+}
+
+WordProblem poseOnPage(hundredcell::ProblemSet &problems, RandomSource &random, int row, int column)
+{
+    const auto c = static_cast<std::size_t>(column);
+    WordProblem problem = poseProblem(random, row, column, {problems.colNumbers[c], problems.rowNumbers[c]});
+    problems.results[static_cast<std::size_t>(row)][c] = problem.answer;
+    return problem;
+}
+
+Marks<hundredcell::cellCount> gradePage(const hundredcell::ProblemSet &problems,
+                                        const hundredcell::CellTexts &typed)
+{
+    Marks<hundredcell::cellCount> marks;
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c) {
+            const std::size_t index = hundredcell::cellIndex(r, c);
+            hundredcell::markCell(marks, index, typed[index], problems.results[r][c]);
+        }
+    }
+    return marks;
 }
 
 float drawWhole(RandomSource &random, int count, int first)

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "hundred_cell_rules.h"
+
+#include "frame/drill_rules.h"
 #include "frame/random_rules.h"
 
 #include <QString>
@@ -35,6 +38,20 @@ const std::array<CatalogueRow, 3> &catalogueRows7To9();
 
 // Poses the problem of cell (row, column), both 0 to 9.
 WordProblem poseProblem(RandomSource &random, int row, int column, DrawnValues values);
+
+// The word-problem page keeps its problems in a hundred-cell problem set. A
+// start numbers the columns and the rows 0 to 9 and forgets every answer, so
+// that a cell whose problem is not posed has the result 0.
+void numberPage(hundredcell::ProblemSet &problems);
+
+// Poses the problem of cell (row, column) on the page: its two values are
+// drawn into the column's numbers (A into colNumbers[column], B into
+// rowNumbers[column]) and its answer becomes the cell's result.
+WordProblem poseOnPage(hundredcell::ProblemSet &problems, RandomSource &random, int row, int column);
+
+// Marks the typed texts against the results that the page holds.
+Marks<hundredcell::cellCount> gradePage(const hundredcell::ProblemSet &problems,
+                                        const hundredcell::CellTexts &typed);
 
 // What the makers build their problems with.
 

@@ -1,4 +1,4 @@
-#include "drills/hundred_cell/word_problem_catalogue.h"
+#include "drills/hundred_cell/word_problem_rules.h"
 #include "frame/number_rules.h"
 #include "tests/support/scripted_random.h"
 
@@ -89,7 +89,7 @@ Q_DECLARE_METATYPE(QList<Span>)
 // The seventy word problems of grid rows 3 to 9, posed without any window: what
 // each cell draws and in which order, the text the pupil reads, the answer that
 // grading expects, and what becomes of the two values it draws into.
-class WordProblemCatalogueTest : public QObject {
+class WordProblemRulesRows3To9Test : public QObject {
     Q_OBJECT
 private slots:
     void posedProblems_data();
@@ -102,7 +102,7 @@ private slots:
 
 // Chosen draws, the catalogue's own examples among them, and the lowest and the
 // highest number of every draw.
-void WordProblemCatalogueTest::posedProblems_data()
+void WordProblemRulesRows3To9Test::posedProblems_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -1036,7 +1036,7 @@ void WordProblemCatalogueTest::posedProblems_data()
             8.91f);
 }
 
-void WordProblemCatalogueTest::posedProblems()
+void WordProblemRulesRows3To9Test::posedProblems()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -1063,7 +1063,7 @@ void WordProblemCatalogueTest::posedProblems()
 // its text shows no number with stray digits, and its answer is a number that
 // the pupil can type and the correction can show with its own digits, within
 // the bounds that the catalogue states.
-void WordProblemCatalogueTest::everyDraw_data()
+void WordProblemRulesRows3To9Test::everyDraw_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -1144,7 +1144,7 @@ void WordProblemCatalogueTest::everyDraw_data()
     addSweep(9, 9, {{60, 40}, {5, 5}}, 2.0f, 8.91f, 2);
 }
 
-void WordProblemCatalogueTest::everyDraw()
+void WordProblemRulesRows3To9Test::everyDraw()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -1206,7 +1206,7 @@ void WordProblemCatalogueTest::everyDraw()
 // Decimal answers as a pupil types them, in ASCII or through an input method:
 // each reads as exactly the stored answer, and the correction of a wrong cell
 // shows the answer's own digits.
-void WordProblemCatalogueTest::typedAnswersGradeRight_data()
+void WordProblemRulesRows3To9Test::typedAnswersGradeRight_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -1234,7 +1234,7 @@ void WordProblemCatalogueTest::typedAnswersGradeRight_data()
     addTyped(9, 9, {{99, 60, 40}, {9, 5, 5}}, {u"8.91"_qs}, u"8.91"_qs);
 }
 
-void WordProblemCatalogueTest::typedAnswersGradeRight()
+void WordProblemRulesRows3To9Test::typedAnswersGradeRight()
 {
     QFETCH(int, row);
     QFETCH(int, column);
@@ -1252,5 +1252,5 @@ void WordProblemCatalogueTest::typedAnswersGradeRight()
         QVERIFY2(readSingleAnswer(t) == problem.answer, qPrintable(t));
 }
 
-QTEST_APPLESS_MAIN(WordProblemCatalogueTest)
-#include "word_problem_catalogue_test.moc"
+QTEST_APPLESS_MAIN(WordProblemRulesRows3To9Test)
+#include "word_problem_rules_rows_3_9_test.moc"

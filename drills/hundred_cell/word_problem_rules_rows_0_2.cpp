@@ -1,4 +1,4 @@
-#include "word_problem_catalogue.h"
+#include "word_problem_rules.h"
 
 #include <QString>
 

@@ -1,6 +1,8 @@
-#include "game_rules.h"
+#include "hundred_cell_rules.h"
 
 #include "frame/number_rules.h"
+
+#include <cstdint>
 
 namespace kivora::hundredcell {
 
@@ -47,9 +49,29 @@ CellResult wholeQuotient(double dividend, double divisor)
 
 } // namespace
 
-BlockDraws blockDraws(DrillForm game, Operation operation, Level level)
+void markCell(Marks<cellCount> &marks, std::size_t index, const QString &typed, CellResult result)
 {
-    if (game == DrillForm::Form10) {
+    if (!result) {
+        marks.corrections[index] = QString();
+        return;
+    }
+    if (holdsResult(typed, *result, EmptyBox::NeverRight)) {
+        marks.right[index] = true;
+        marks.award(1);
+        return;
+    }
+    marks.corrections[index] = numberText(*result);
+}
+
+void clearResults(ProblemSet &problems)
+{
+    for (auto &row : problems.results)
+        row.fill(0.0f);
+}
+
+BlockDraws blockDraws(Game game, Operation operation, Level level)
+{
+    if (game == Game::Decimals) {
         switch (operation) {
         case Operation::Add:
             return decimalAddDraws[indexOf(level)];
@@ -66,7 +88,7 @@ BlockDraws blockDraws(DrillForm game, Operation operation, Level level)
     return wholeNumberDraws[indexOf(operation)][indexOf(level)];
 }
 
-void drawRound(ProblemSet &problems, RandomSource &random, DrillForm game, Operation operation, Level level)
+void drawRound(ProblemSet &problems, RandomSource &random, Game game, Operation operation, Level level)
 {
     const BlockDraws draws = blockDraws(game, operation, level);
     if (draws.divisionSheet) {
@@ -99,7 +121,7 @@ QString cornerSign(Operation operation)
     return QStringLiteral("÷");
 }
 
-QString instruction(DrillForm game, Operation operation, Level level)
+QString instruction(Game game, Operation operation, Level level)
 {
     switch (operation) {
     case Operation::Add:
@@ -112,7 +134,7 @@ QString instruction(DrillForm game, Operation operation, Level level)
         break;
     }
     // The first level's text ends in an ideographic blank that the others lack.
-    if (game == DrillForm::Form10) {
+    if (game == Game::Decimals) {
         return level == Level::One
                    ? QStringLiteral(
                          "みどり色のカズを き色のカズでわってください。答えだけ　あまりはいらない。　")
@@ -123,9 +145,9 @@ QString instruction(DrillForm game, Operation operation, Level level)
                                : QStringLiteral("わりざん、 答えだけ　あまりはいらない。");
 }
 
-CellResult cellResult(DrillForm game, Operation operation, float colNumber, float rowNumber)
+CellResult cellResult(Game game, Operation operation, float colNumber, float rowNumber)
 {
-    const bool decimals = game == DrillForm::Form10;
+    const bool decimals = game == Game::Decimals;
     const double col = colNumber;
     const double row = rowNumber;
     switch (operation) {
@@ -143,6 +165,21 @@ CellResult cellResult(DrillForm game, Operation operation, float colNumber, floa
         break;
     }
     return wholeQuotient(col, row);
+}
+
+Marks<cellCount> gradeGame(ProblemSet &problems, Game game, Operation operation, const CellTexts &typed)
+{
+    Marks<cellCount> marks;
+    for (std::size_t r = 0; r < 10; ++r) {
+        for (std::size_t c = 0; c < 10; ++c) {
+            const CellResult result =
+                cellResult(game, operation, problems.colNumbers[c], problems.rowNumbers[r]);
+            problems.results[r][c] = result.value_or(0.0f);
+            const std::size_t index = cellIndex(r, c);
+            markCell(marks, index, typed[index], result);
+        }
+    }
+    return marks;
 }
 
 } // namespace kivora::hundredcell
