@@ -22,10 +22,7 @@ void HundredCellGrid::clearGrid()
 
 hundredcell::CellTexts HundredCellGrid::typedTexts() const
 {
-    hundredcell::CellTexts texts;
-    for (std::size_t i = 0; i < hundredcell::cellCount; ++i)
-        texts[i] = m_cells[i]->text();
-    return texts;
+    return typedAnswers(m_cells);
 }
 
 void HundredCellGrid::showMarks(const Marks<hundredcell::cellCount> &marks)
