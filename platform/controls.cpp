@@ -87,8 +87,21 @@ void MultiLineTextBox::setText(const QString &text)
 
 void MultiLineTextBox::setTextColor(const QColor &colour)
 {
-    if (colour != textColor())
-        setPaletteColour(this, QPalette::Text, colour);
+    if (colour == textColor())
+        return;
+    // A hundred-cell sheet turns its cells from the entry colour to red and
+    // back at every grading and start: each box keeps the palette of every
+    // colour it has shown instead of building it anew.
+    for (const QPalette &kept : m_palettes) {
+        if (kept.color(QPalette::Text) == colour) {
+            setPalette(kept);
+            return;
+        }
+    }
+    QPalette coloured = palette();
+    coloured.setColor(QPalette::Text, colour);
+    m_palettes.push_back(coloured);
+    setPalette(coloured);
 }
 
 QColor MultiLineTextBox::textColor() const

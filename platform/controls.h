@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 namespace kivora {
 
@@ -74,6 +75,7 @@ protected:
 
 private:
     bool m_border = true;
+    std::vector<QPalette> m_palettes;
 };
 
 // A command button in graphical style, painted the same under every widget
