@@ -77,8 +77,13 @@ Label *DesignBuilder::label(const QString &name, Twips at, const Look &look, QWi
     setBackground(l, look.back, QPalette::Window);
     if (look.fore)
         l->setTextColor(*look.fore);
-    if (look.border)
+    if (look.border) {
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        // The text stands one pixel inside the border, not half a letter as a
+        // framed QLabel would set it, so that a text as wide as the design's
+        // box stays on one line.
+        l->setIndent(1);
+    }
     l->setAlignment(horizontal(look.align) | Qt::AlignTop);
     l->setWordWrap(!look.autoSize);
     l->setText(look.text);

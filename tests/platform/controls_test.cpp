@@ -81,6 +81,7 @@ private slots:
     void programTextShowsFromItsFirstCharacter();
     void autoSizedLabelGrowsWithItsText();
     void fixedLabelBreaksItsTextIntoLines();
+    void borderedLabelKeepsATextOfItsWidthOnOneLine();
     void commandButtonPaintsAFlatFaceInARaisedEdge();
     void optionButtonPaintsItsBackground();
     void controlWithoutAFontTakesTheWindowDefault();
@@ -228,6 +229,26 @@ void ControlsTest::fixedLabelBreaksItsTextIntoLines()
     // Nothing is cut at the right edge: the first line ends before it.
     for (int y = 0; y < image.height(); ++y)
         QCOMPARE(pixel(image, image.width() - 1, y), pink);
+}
+
+void ControlsTest::borderedLabelKeepsATextOfItsWidthOnOneLine()
+{
+    // The score label of a hundred-cell game and a full score.
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor scorePink(0xFF, 0xC0, 0xFF);
+    Label *score = b.label(QStringLiteral("Label9"), {0, 0, 1095, 495},
+                           {.font = mincho(12), .back = scorePink, .border = true});
+    score->setText(QStringLiteral("100  てん "));
+    window.show();
+    const QImage image = painted(score);
+    const int lineHeight = score->fontMetrics().height();
+    QVERIFY(inkBetween(image, 1, lineHeight, scorePink) > 0);
+    // Below the first line there is only the border.
+    for (int y = lineHeight + 1; y < image.height() - 1; ++y) {
+        for (int x = 1; x < image.width() - 1; ++x)
+            QCOMPARE(pixel(image, x, y), scorePink);
+    }
 }
 
 void ControlsTest::commandButtonPaintsAFlatFaceInARaisedEdge()
