@@ -181,6 +181,19 @@ def intersect(*shapes):
 # Canvases
 # ---------------------------------------------------------------------------
 
+def covered(shape, bbox, width, height):
+    """The pixels of a canvas that a shape covers within its bounding box, with
+    how much of each it covers (0 to 1), for anti-aliased edges."""
+    x0, y0, x1, y1 = bbox
+    x0, y0 = max(0, int(math.floor(x0)) - 1), max(0, int(math.floor(y0)) - 1)
+    x1, y1 = min(width, int(math.ceil(x1)) + 1), min(height, int(math.ceil(y1)) + 1)
+    for y in range(y0, y1):
+        for x in range(x0, x1):
+            cov = 0.5 - shape(x + 0.5, y + 0.5)
+            if cov > 0.0:
+                yield x, y, min(1.0, cov)
+
+
 class Canvas:
     """Floating-point RGB canvas; shapes are drawn with anti-aliased edges."""
 
@@ -189,20 +202,13 @@ class Canvas:
         self.px = [list(colour) for _ in range(width * height)]
 
     def fill(self, shape, bbox, colour, alpha=1.0):
-        x0, y0, x1, y1 = bbox
-        x0, y0 = max(0, int(math.floor(x0)) - 1), max(0, int(math.floor(y0)) - 1)
-        x1, y1 = min(self.width, int(math.ceil(x1)) + 1), min(self.height, int(math.ceil(y1)) + 1)
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                cov = 0.5 - shape(x + 0.5, y + 0.5)
-                if cov <= 0.0:
-                    continue
-                a = (alpha(x + 0.5, y + 0.5) if callable(alpha) else alpha) * min(1.0, cov)
-                c = colour(x + 0.5, y + 0.5) if callable(colour) else colour
-                p = self.px[y * self.width + x]
-                p[0] += (c[0] - p[0]) * a
-                p[1] += (c[1] - p[1]) * a
-                p[2] += (c[2] - p[2]) * a
+        for x, y, cov in covered(shape, bbox, self.width, self.height):
+            a = (alpha(x + 0.5, y + 0.5) if callable(alpha) else alpha) * cov
+            c = colour(x + 0.5, y + 0.5) if callable(colour) else colour
+            p = self.px[y * self.width + x]
+            p[0] += (c[0] - p[0]) * a
+            p[1] += (c[1] - p[1]) * a
+            p[2] += (c[2] - p[2]) * a
 
     def bytes_pixels(self):
         return [tuple(max(0, min(255, int(round(v)))) for v in p) for p in self.px]
@@ -217,21 +223,14 @@ class AlphaCanvas:
         self.px = [[0.0, 0.0, 0.0, 0.0] for _ in range(width * height)]
 
     def fill(self, shape, bbox, colour, alpha=1.0):
-        x0, y0, x1, y1 = bbox
-        x0, y0 = max(0, int(math.floor(x0)) - 1), max(0, int(math.floor(y0)) - 1)
-        x1, y1 = min(self.width, int(math.ceil(x1)) + 1), min(self.height, int(math.ceil(y1)) + 1)
-        for y in range(y0, y1):
-            for x in range(x0, x1):
-                cov = 0.5 - shape(x + 0.5, y + 0.5)
-                if cov <= 0.0:
-                    continue
-                a = alpha * min(1.0, cov)
-                p = self.px[y * self.width + x]
-                below = p[3] * (1.0 - a)
-                out = a + below
-                for ch in range(3):
-                    p[ch] = (colour[ch] * a + p[ch] * below) / out
-                p[3] = out
+        for x, y, cov in covered(shape, bbox, self.width, self.height):
+            a = alpha * cov
+            p = self.px[y * self.width + x]
+            below = p[3] * (1.0 - a)
+            out = a + below
+            for ch in range(3):
+                p[ch] = (colour[ch] * a + p[ch] * below) / out
+            p[3] = out
 
     def bytes_pixels(self):
         out = []
