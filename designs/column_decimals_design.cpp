@@ -19,8 +19,6 @@ void ColumnDecimalsDesign::setupColumns(QWidget *window, const FrameControls &fr
     auto left = [](std::size_t i) { return 480 + 1440 * static_cast<int>(i % 5); };
     auto top = [](std::size_t i) { return 1560 * static_cast<int>(i / 5); };
 
-    // Labels and rules first, so that each answer box lies over its rule and
-    // over the edges of the bottom operand and the result where they meet.
     Label6[5] = frame.titleLine;
     for (std::size_t i = 0; i < problemCount; ++i) {
         const int n = static_cast<int>(i);
@@ -48,10 +46,6 @@ void ColumnDecimalsDesign::setupColumns(QWidget *window, const FrameControls &fr
     Label14[8]->move(Label14[8]->x(), twipsToPixels(5040));
     Label14[9]->move(Label14[9]->x(), twipsToPixels(5040));
     Label14[10]->resize(Label14[10]->width(), twipsToPixels(255));
-    // The taller boxes reach 45 twips into their results: the results lie over
-    // them there, so that the red digits stay whole.
-    for (std::size_t i = 11; i < problemCount; ++i)
-        Label14[i]->raise();
 }
 
 } // namespace kivora

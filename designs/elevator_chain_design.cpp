@@ -60,8 +60,8 @@ void buildElevatorChain(DesignBuilder &b, const ElevatorArrays &arrays, const Ch
         arrays.Label9[slot(answerIndex)] =
             b.label(arrayName(label9, answerIndex), {2160 + offset, y + 480, 975, 255}, correction);
     }
-    // The rules are drawn over the numbers and boxes they separate, so that
-    // each stands whole under its operand.
+    // The rules are drawn over the numbers they separate, so that each stands
+    // whole under its operand; the answer box below it lies over its middle.
     for (int k = 0; k < 6; ++k) {
         const int y = firstStepY + stepHeight * k + 360;
         const int rule = at.topRule + k;

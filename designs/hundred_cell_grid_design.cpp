@@ -64,7 +64,6 @@ HundredCellGridControls setupHundredCellGrid(QWidget *window, DrillForm form)
     const QString label1 = QStringLiteral("Label1");
     const QString label2 = QStringLiteral("Label2");
 
-    // The heads come first so that the cells lie over their shared border.
     for (int c = 0; c < 10; ++c) {
         const int width = wordProblems && c == 3 ? 735 : cellWidth;
         g.Label1[static_cast<std::size_t>(c)] = b.label(

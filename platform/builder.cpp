@@ -44,6 +44,29 @@ void setBackground(QWidget *w, const std::optional<QColor> &back, QPalette::Colo
     w->setAutoFillBackground(true);
 }
 
+// The container's lowest box, button, option button or group frame, which
+// every label, line, shape and picture of the container lies under.
+constexpr char lowestWindowedControl[] = "kivora.lowestWindowedControl";
+
+// In the classic window system boxes, buttons, option buttons and group
+// frames are windows of their own, which always lie above the labels, lines,
+// shapes and pictures that their container paints itself, whatever the order
+// of the design. Among the graphical controls the design's order stays: each
+// goes just under the lowest windowed control, so above those before it.
+void layAsWindowed(QWidget *control)
+{
+    QWidget *container = control->parentWidget();
+    if (!container->property(lowestWindowedControl).isValid())
+        container->setProperty(lowestWindowedControl, QVariant::fromValue<QObject *>(control));
+}
+
+void layAsGraphical(QWidget *control)
+{
+    const QVariant lowest = control->parentWidget()->property(lowestWindowedControl);
+    if (lowest.isValid())
+        control->stackUnder(static_cast<QWidget *>(lowest.value<QObject *>()));
+}
+
 } // namespace
 
 QString arrayName(const QString &name, int index)
@@ -88,6 +111,7 @@ Label *DesignBuilder::label(const QString &name, Twips at, const Look &look, QWi
     l->setWordWrap(!look.autoSize);
     l->setText(look.text);
     l->setAutoSize(look.autoSize);
+    layAsGraphical(l);
     return l;
 }
 
@@ -98,9 +122,10 @@ TextBox *DesignBuilder::textBox(const QString &name, Twips at, const Look &look,
     setBackground(t, look.back, QPalette::Base);
     if (look.fore)
         t->setTextColor(*look.fore);
-    t->setFrame(look.border);
-    t->setAlignment(horizontal(look.align) | Qt::AlignVCenter);
+    t->setBorder(look.border);
+    t->setAlignment(horizontal(look.align) | Qt::AlignTop);
     t->setText(look.text);
+    layAsWindowed(t);
     return t;
 }
 
@@ -114,8 +139,9 @@ MultiLineTextBox *DesignBuilder::multiLineTextBox(const QString &name, Twips at,
     if (look.fore)
         t->setTextColor(*look.fore);
     t->setBorder(look.border);
-    t->setAlignment(horizontal(look.align) | Qt::AlignVCenter);
+    t->setAlignment(horizontal(look.align) | Qt::AlignTop);
     t->setText(look.text);
+    layAsWindowed(t);
     return t;
 }
 
@@ -128,7 +154,7 @@ CommandButton *DesignBuilder::commandButton(const QString &name, Twips at, const
         setColour(b, QPalette::Button, *look.back);
     if (look.fore)
         setColour(b, QPalette::ButtonText, *look.fore);
-    b->setAutoDefault(false);
+    layAsWindowed(b);
     return b;
 }
 
@@ -139,6 +165,7 @@ GroupFrame *DesignBuilder::groupFrame(const QString &name, Twips at, const Look 
     setBackground(g, look.back, QPalette::Window);
     if (look.fore)
         setColour(g, QPalette::WindowText, *look.fore);
+    layAsWindowed(g);
     return g;
 }
 
@@ -149,6 +176,7 @@ OptionButton *DesignBuilder::optionButton(GroupFrame *frame, const QString &name
     // An option button fills its background in its background role (Button).
     setBackground(o, look.back, o->backgroundRole());
     setColour(o, QPalette::WindowText, look.fore.value_or(QColor(Qt::black)));
+    layAsWindowed(o);
     return o;
 }
 
@@ -158,6 +186,7 @@ Line *DesignBuilder::line(const QString &name, int x1, int y1, int x2, int y2, c
     auto *l = new Line(QPoint(twipsToPixels(x1), twipsToPixels(y1)),
                        QPoint(twipsToPixels(x2), twipsToPixels(y2)), colour, penWidth, m_window);
     l->setObjectName(name);
+    layAsGraphical(l);
     return l;
 }
 
@@ -167,6 +196,7 @@ Shape *DesignBuilder::shape(const QString &name, Twips at, ShapeKind kind, std::
     auto *s = new Shape(kind, fill, outline, m_window);
     s->setObjectName(name);
     s->setGeometry(pixels(at));
+    layAsGraphical(s);
     return s;
 }
 
@@ -180,6 +210,7 @@ Picture *DesignBuilder::picture(const QString &name, Twips at, const QString &re
         p->setGeometry(pixels(at));
     else
         p->setGeometry(QRect(QPoint(twipsToPixels(at.x), twipsToPixels(at.y)), pixmap.size()));
+    layAsGraphical(p);
     return p;
 }
 

@@ -31,39 +31,55 @@ private:
     bool m_autoSize = false;
 };
 
-// A one-line answer box. A text that the program writes is shown from its
-// first character, also when it is longer than the box.
-class TextBox : public QLineEdit {
+// What the one-line and the multi-line boxes share, painted the same under
+// every widget style: the classic sunken 3-D edge or none, the box's back
+// colour inside, no focus ring (the caret shows where the pupil types), the
+// text on one line at the top inside the edge, and a text that the program
+// writes shown from its first character, whatever its alignment, also when it
+// is longer than the box.
+class EditBox : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
-    void setText(const QString &text);
     void setTextColor(const QColor &colour);
     QColor textColor() const;
+    void setBorder(bool border);
+    bool hasBorder() const { return m_border; }
+
+protected:
+    explicit EditBox(QWidget *parent);
+    // Shows the text the program has just written from its first character.
+    void showFromFirstCharacter();
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_border = false;
+    std::vector<QPalette> m_palettes;
+};
+
+// A one-line answer box.
+class TextBox : public EditBox {
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr) : EditBox(parent) {}
+    void setText(const QString &text);
 };
 
 // A multi-line answer box. Its text comes back with CR LF line breaks, so that
 // reading a number stops at a line break the pupil typed. The boxes of the
 // sheets are one line high, and a sheet holds up to a hundred of them, so the
-// box is a light one-line editor that draws a plain single border of its own.
-// Enter types a line break, kept as one mark "⏎" that Backspace, Delete, the
-// arrow keys and selection treat as one character, and that the pupil can
-// tell from a blank. A text that the program writes is shown from its first
-// character.
-class MultiLineTextBox : public QLineEdit {
+// box is a light one-line editor. Enter types a line break, kept as one mark
+// "⏎" that Backspace, Delete, the arrow keys and selection treat as one
+// character, and that the pupil can tell from a blank.
+class MultiLineTextBox : public EditBox {
     Q_OBJECT
 public:
     // How a line break stands in the box.
     static constexpr QChar breakMark{0x23CE};
 
-    explicit MultiLineTextBox(QWidget *parent = nullptr);
+    explicit MultiLineTextBox(QWidget *parent = nullptr) : EditBox(parent) {}
     // The text with each line break as CR LF.
     QString text() const;
     void setText(const QString &text);
-    void setTextColor(const QColor &colour);
-    QColor textColor() const;
-    void setBorder(bool border);
-    bool hasBorder() const { return m_border; }
 
 signals:
     void clicked();
@@ -71,37 +87,47 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    bool m_border = true;
-    std::vector<QPalette> m_palettes;
 };
 
 // A command button in graphical style, painted the same under every widget
 // style: a flat face in its back colour (the Button colour of its palette)
 // inside a raised 3-D edge that sinks while the button is held down, the
 // caption centred in the button's font, and a dotted focus mark once the
-// keyboard has moved the focus.
+// keyboard has moved the focus. Enter presses a focused button, as Space does.
 class CommandButton : public QPushButton {
     Q_OBJECT
 public:
     using QPushButton::QPushButton;
 
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 
+// An option button in the classic look, painted the same under every widget
+// style: its back colour over the whole control, a round sunken indicator at
+// the left, white inside with a black dot when selected, and the caption in
+// the option's font beside it. A click anywhere on the control selects it.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
     using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint &pos) const override;
+    void paintEvent(QPaintEvent *event) override;
 };
 
+// A group frame in the classic look: its back colour, an etched line around
+// it whose top runs at half the caption's height, broken near the left by the
+// caption.
 class GroupFrame : public QGroupBox {
     Q_OBJECT
 public:
     using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
 };
 
 // A straight line drawn over its container; it takes no clicks.

@@ -1,6 +1,7 @@
 #include "app/drill_registry.h"
 #include "app/form1.h"
 #include "platform/fonts.h"
+#include "tests/support/painted.h"
 #include "tests/support/pupil.h"
 #include "tests/support/recording_printer.h"
 #include "tests/support/scripted_random.h"
@@ -85,6 +86,7 @@ private slots:
     void framePaintsItsDesign_data();
     void framePaintsItsDesign();
     void severalWindowsAtOnce();
+    void enterOnAFocusedButtonPressesIt();
     void stopwatchCountsFromStartToGrading_data();
     void stopwatchCountsFromStartToGrading();
     void startAgainRestartsTheCount();
@@ -307,6 +309,34 @@ void DrillWindowTest::framePaintsItsDesign()
         if (auto *divide = control<OptionButton>(window, "Option4"))
             QCOMPARE(paintedBackground(divide), white);
     }
+
+    // As painted on the window: the header's boxes in their sunken edge, each
+    // group's etched line, and the dot of the choice selected at opening.
+    const QImage image = test::painted(window);
+    const int firstHeaderBox = row <= 1 ? 4 : 0;
+    for (int i = firstHeaderBox; i < firstHeaderBox + 3; ++i) {
+        auto *box = control<TextBox>(window, arrayName(QStringLiteral("Text11"), i));
+        QVERIFY(box->hasBorder());
+        QCOMPARE(test::sunkenEdgeFault(image, test::placeOnWindow(box)), QString());
+    }
+    const QColor shadow(0x80, 0x80, 0x80);
+    auto verifyGroup = [&](const char *frameName, const char *selected, const char *other) {
+        const QRect frame = test::placeOnWindow(control<GroupFrame>(window, frameName));
+        QCOMPARE(image.pixelColor(frame.left(), frame.center().y()), shadow);
+        QCOMPARE(image.pixelColor(frame.left() + 1, frame.center().y()), white);
+        // Some groups reach past the window's right side; all end above its bottom.
+        QCOMPARE(image.pixelColor(frame.center().x(), frame.bottom() - 1), shadow);
+        QCOMPARE(image.pixelColor(frame.center().x(), frame.bottom()), white);
+        for (const char *name : {selected, other}) {
+            const QRect option = test::placeOnWindow(control<OptionButton>(window, name));
+            const QPoint dot(option.left() + 5, option.top() + (option.height() - 12) / 2 + 5);
+            QCOMPARE(image.pixelColor(dot), name == selected ? QColor(Qt::black) : white);
+        }
+    };
+    if (!levelFont.isEmpty())
+        verifyGroup("Frame2", "Option5", "Option6");
+    if (!operationFont.isEmpty())
+        verifyGroup("Frame1", "Option1", "Option2");
 }
 
 void DrillWindowTest::severalWindowsAtOnce()
@@ -316,6 +346,30 @@ void DrillWindowTest::severalWindowsAtOnce()
     QVERIFY(a && b && a != b);
     QCOMPARE(visibleWindows().size(), 3);
     QVERIFY(menu()->isVisible());
+}
+
+void DrillWindowTest::enterOnAFocusedButtonPressesIt()
+{
+    DrillWindow *window = openRow(0);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *start = control<CommandButton>(window, "Command1");
+    auto *grade = control<CommandButton>(window, "Command3");
+    auto *divisor = control<Label>(window, "Label11(0)");
+    auto *score = control<Label>(window, "Label17");
+
+    // The keys go where the focus is, as the pupil's keyboard sends them.
+    start->setFocus();
+    QCOMPARE(QApplication::focusWidget(), start);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(window->stopwatchTimer().isActive());
+    QVERIFY(!divisor->text().isEmpty());
+    QVERIFY(score->text().isEmpty());
+
+    grade->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(!window->stopwatchTimer().isActive());
+    QCOMPARE(score->text(), QStringLiteral("0てん／100てん"));
 }
 
 void DrillWindowTest::stopwatchCountsFromStartToGrading_data()

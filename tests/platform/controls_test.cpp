@@ -1,20 +1,25 @@
 #include "frame/number_rules.h"
 #include "platform/builder.h"
+#include "tests/support/painted.h"
 #include "tests/support/pupil.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 
 using namespace kivora;
 using namespace Qt::StringLiterals;
+using kivora::test::inkIn;
+using kivora::test::inkRows;
+using kivora::test::painted;
+using kivora::test::sunkenEdgeFault;
 
 namespace {
-
-// The pixels as painted, not as the palette says.
-QImage painted(QWidget *widget)
-{
-    return widget->grab().toImage();
-}
 
 QColor pixel(const QImage &image, int x, int y)
 {
@@ -24,12 +29,7 @@ QColor pixel(const QImage &image, int x, int y)
 // How many pixels of rows [top, bottom) differ from the colour `back`.
 int inkBetween(const QImage &image, int top, int bottom, const QColor &back)
 {
-    int ink = 0;
-    for (int y = top; y < bottom; ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            ink += image.pixelColor(x, y) != back;
-    }
-    return ink;
+    return inkIn(image, QRect(0, top, image.width(), bottom - top), back);
 }
 
 // Plays keys on a box: digits are typed, and ⏎ ⌫ ⌦ ← → stand for Enter,
@@ -83,6 +83,15 @@ private slots:
     void fixedLabelBreaksItsTextIntoLines();
     void borderedLabelKeepsATextOfItsWidthOnOneLine();
     void commandButtonPaintsAFlatFaceInARaisedEdge();
+    void enterPressesAFocusedButton();
+    void boxesPaintTheClassicSunkenEdge_data();
+    void boxesPaintTheClassicSunkenEdge();
+    void boxShowsItsTextAtItsTop_data();
+    void boxShowsItsTextAtItsTop();
+    void groupFramePaintsAnEtchedLineBrokenByItsCaption_data();
+    void groupFramePaintsAnEtchedLineBrokenByItsCaption();
+    void optionButtonPaintsAClassicIndicator_data();
+    void optionButtonPaintsAClassicIndicator();
     void optionButtonPaintsItsBackground();
     void controlWithoutAFontTakesTheWindowDefault();
     void controlsStandAtTheirPlacesInTwips();
@@ -286,6 +295,226 @@ void ControlsTest::commandButtonPaintsAFlatFaceInARaisedEdge()
     QCOMPARE(painted(button), up);
 }
 
+void ControlsTest::enterPressesAFocusedButton()
+{
+    QWidget window;
+    DesignBuilder b(&window);
+    CommandButton *button = b.commandButton(QStringLiteral("Command1"), {0, 0, 855, 375},
+                                            {.text = QStringLiteral("スタート"), .font = mincho(9)});
+    window.show();
+    button->setFocus();
+    QSignalSpy presses(button, &QPushButton::clicked);
+    QTest::keyClick(button, Qt::Key_Return);
+    QCOMPARE(presses.count(), 1);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(presses.count(), 2);
+    // Enter held down presses it once, not once for every repeat.
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(button, &repeat);
+    QCOMPARE(presses.count(), 2);
+    QTest::keyClick(button, Qt::Key_Space);
+    QCOMPARE(presses.count(), 3);
+}
+
+namespace {
+
+// The widget styles the controls must look the same under: the program's own
+// and another one of Qt's.
+void addStyles()
+{
+    QTest::addColumn<QString>("style");
+    QTest::newRow("program's style") << QString();
+    QTest::newRow("Windows style") << QStringLiteral("Windows");
+}
+
+// The style that a test's data names, if any; it must outlive the controls.
+std::unique_ptr<QStyle> styleNamed(const QString &name)
+{
+    return std::unique_ptr<QStyle>(name.isEmpty() ? nullptr : QStyleFactory::create(name));
+}
+
+} // namespace
+
+void ControlsTest::boxesPaintTheClassicSunkenEdge_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("one-line") << false << QString();
+    QTest::newRow("multi-line") << true << QString();
+    QTest::newRow("one-line, Windows style") << false << QStringLiteral("Windows");
+    QTest::newRow("multi-line, Windows style") << true << QStringLiteral("Windows");
+}
+
+void ControlsTest::boxesPaintTheClassicSunkenEdge()
+{
+    QFETCH(bool, multiLine);
+    QFETCH(QString, style);
+    const std::unique_ptr<QStyle> other = styleNamed(style);
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor cyan(0xC0, 0xFF, 0xFF);
+    const Look bordered{.font = gothic(9), .back = cyan, .align = Align::Center, .border = true};
+    const Look borderless{.font = gothic(9), .back = cyan};
+    auto box = [&](const QString &name, Twips at, const Look &look) -> QLineEdit * {
+        if (multiLine)
+            return b.multiLineTextBox(name, at, look);
+        return b.textBox(name, at, look);
+    };
+    QLineEdit *edged = box(QStringLiteral("Text1(0)"), {0, 0, 615, 375}, bordered);
+    QLineEdit *plain = box(QStringLiteral("Text1(1)"), {0, 600, 615, 375}, borderless);
+    if (other) {
+        edged->setStyle(other.get());
+        plain->setStyle(other.get());
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // The focused box shows the caret, and no focus ring over its edge.
+    edged->setFocus();
+    QVERIFY(edged->hasFocus());
+    const QImage image = painted(edged);
+    QCOMPARE(sunkenEdgeFault(image, image.rect()), QString());
+    for (const QPoint inside : {QPoint(2, 2), QPoint(2, image.height() - 3), QPoint(image.width() - 3, 2)})
+        QCOMPARE(pixel(image, inside.x(), inside.y()), cyan);
+
+    // A borderless box is its back colour out to its rim.
+    const QImage flat = painted(plain);
+    for (const QPoint rim : {QPoint(0, flat.height() / 2), QPoint(flat.width() - 1, flat.height() / 2),
+                             QPoint(flat.width() / 2, 0), QPoint(flat.width() / 2, flat.height() - 1)})
+        QCOMPARE(pixel(flat, rim.x(), rim.y()), cyan);
+}
+
+void ControlsTest::boxShowsItsTextAtItsTop_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::newRow("one-line") << false;
+    QTest::newRow("multi-line") << true;
+}
+
+void ControlsTest::boxShowsItsTextAtItsTop()
+{
+    // A box three lines high, as a classic one-line box shows a line: at its
+    // top, just inside its edge.
+    QFETCH(bool, multiLine);
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor white(Qt::white);
+    const Look look{.font = gothic(9), .back = white, .align = Align::Center, .border = true};
+    const Twips place{0, 0, 1335, 600};
+    QLineEdit *box =
+        multiLine ? static_cast<QLineEdit *>(b.multiLineTextBox(QStringLiteral("Text1(0)"), place, look))
+                  : b.textBox(QStringLiteral("Text1(0)"), place, look);
+    box->setText(QStringLiteral("58"));
+    window.show();
+    const QImage image = painted(box);
+    const auto ink = inkRows(image, image.rect().adjusted(2, 2, -2, -2), white);
+    QVERIFY2(ink.first >= 2 && ink.first <= 5, qPrintable(QString::number(ink.first)));
+    QVERIFY(ink.last < 2 + box->fontMetrics().height());
+}
+
+void ControlsTest::groupFramePaintsAnEtchedLineBrokenByItsCaption_data()
+{
+    addStyles();
+}
+
+void ControlsTest::groupFramePaintsAnEtchedLineBrokenByItsCaption()
+{
+    QFETCH(QString, style);
+    const std::unique_ptr<QStyle> other = styleNamed(style);
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor back(0xC0, 0xC0, 0xFF);
+    const QColor shadow(0x80, 0x80, 0x80);
+    const QColor white(Qt::white);
+    GroupFrame *group = b.groupFrame(
+        QStringLiteral("Frame2"), {0, 0, 1215, 1335},
+        {.text = QStringLiteral("レベル"), .font = mincho(8.25, false), .back = back, .fore = Qt::blue});
+    if (other)
+        group->setStyle(other.get());
+    window.show();
+    const QImage image = painted(group);
+    const int w = image.width();
+    const int h = image.height();
+    const int lineTop = group->fontMetrics().height() / 2;
+    // Shadow grey with white beside it, below and right of the grey.
+    QCOMPARE(pixel(image, 0, h / 2), shadow);
+    QCOMPARE(pixel(image, 1, h / 2), white);
+    QCOMPARE(pixel(image, w - 2, h / 2), shadow);
+    QCOMPARE(pixel(image, w - 1, h / 2), white);
+    QCOMPARE(pixel(image, w / 2, h - 2), shadow);
+    QCOMPARE(pixel(image, w / 2, h - 1), white);
+    QCOMPARE(pixel(image, w - 8, lineTop), shadow);
+    QCOMPARE(pixel(image, w - 8, lineTop + 1), white);
+    // Above the line and inside it the frame's colour.
+    QCOMPARE(pixel(image, w - 8, lineTop - 1), back);
+    QCOMPARE(pixel(image, w / 2, h / 2), back);
+    // The caption near the left breaks the top line, in its colour.
+    const int captionWidth = group->fontMetrics().horizontalAdvance(group->title());
+    QCOMPARE(pixel(image, 4, lineTop), shadow);
+    QVERIFY(inkIn(image, QRect(8, 0, captionWidth, group->fontMetrics().height()), back) > 0);
+    int blue = 0;
+    for (int x = 6; x < 10 + captionWidth; ++x) {
+        QVERIFY2(pixel(image, x, lineTop) != shadow, qPrintable(QString::number(x)));
+        for (int y = 0; y < h / 2; ++y)
+            blue += pixel(image, x, y).blue() > 0xC0 && pixel(image, x, y).red() < 0x80;
+    }
+    QVERIFY(blue > 0);
+}
+
+void ControlsTest::optionButtonPaintsAClassicIndicator_data()
+{
+    addStyles();
+}
+
+void ControlsTest::optionButtonPaintsAClassicIndicator()
+{
+    QFETCH(QString, style);
+    const std::unique_ptr<QStyle> other = styleNamed(style);
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor white(Qt::white);
+    GroupFrame *group = b.groupFrame(QStringLiteral("Frame2"), {0, 0, 1215, 1335},
+                                     {.text = QStringLiteral("レベル"), .back = QColor(0xC0, 0xC0, 0xFF)});
+    const Look look{.text = QStringLiteral("ﾚﾍﾞﾙ１"), .font = mincho(8.25), .back = white};
+    OptionButton *first = b.optionButton(group, QStringLiteral("Option5"), {120, 240, 975, 285}, look);
+    OptionButton *second = b.optionButton(group, QStringLiteral("Option6"), {120, 600, 975, 285}, look);
+    first->setChecked(true);
+    if (other) {
+        first->setStyle(other.get());
+        second->setStyle(other.get());
+    }
+    window.show();
+
+    // The twelve-pixel indicator at the left, centred on the button's height.
+    auto indicatorOf = [](const QImage &image) { return QPoint(0, (image.height() - 12) / 2); };
+    auto verifyIndicator = [&](OptionButton *option, bool selected) {
+        const QImage image = painted(option);
+        const QPoint at = indicatorOf(image);
+        auto at_ = [&](int x, int y) { return pixel(image, at.x() + x, at.y() + y); };
+        QCOMPARE(at_(5, 0), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(at_(0, 5), QColor(0x80, 0x80, 0x80));
+        QCOMPARE(at_(1, 5), QColor(0x40, 0x40, 0x40));
+        QCOMPARE(at_(6, 11), white);
+        QCOMPARE(at_(11, 6), white);
+        QCOMPARE(at_(10, 6), QColor(0xC0, 0xC0, 0xC0));
+        QCOMPARE(at_(3, 3), white);
+        for (const QPoint dot : {QPoint(5, 5), QPoint(6, 6), QPoint(4, 6), QPoint(6, 4)})
+            QCOMPARE(at_(dot.x(), dot.y()), selected ? QColor(Qt::black) : white);
+        // The caption beside it, on the option's colour.
+        QVERIFY(inkIn(image, QRect(14, 0, 40, image.height()), white) > 0);
+    };
+    verifyIndicator(first, true);
+    verifyIndicator(second, false);
+
+    // A click right of the caption selects the option, as anywhere on it.
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(second->width() - 3, second->height() / 2));
+    QVERIFY(second->isChecked());
+    QVERIFY(!first->isChecked());
+    verifyIndicator(first, false);
+    verifyIndicator(second, true);
+}
+
 void ControlsTest::optionButtonPaintsItsBackground()
 {
     QWidget window;
@@ -302,7 +531,7 @@ void ControlsTest::optionButtonPaintsItsBackground()
     // Right of the caption, the background is the design's, top to bottom.
     for (int y = 0; y < image.height(); ++y)
         QCOMPARE(pixel(image, image.width() - 2, y), white);
-    QCOMPARE(pixel(painted(group), 0, group->height() / 2), groupBack);
+    QCOMPARE(pixel(painted(group), 3, group->height() / 2), groupBack);
 }
 
 void ControlsTest::controlWithoutAFontTakesTheWindowDefault()

@@ -5,6 +5,7 @@
 #include "frame/number_rules.h"
 #include "tests/support/drill_sheet.h"
 #include "tests/support/hundredths.h"
+#include "tests/support/painted.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -112,6 +113,9 @@ private slots:
     void gridDesign();
     void gridLooks_data();
     void gridLooks();
+    void cellsPaintTheClassicLook_data();
+    void cellsPaintTheClassicLook();
+    void longCorrectionShowsFromItsFirstCharacter();
     void startShowsTheChosenBlock_data();
     void startShowsTheChosenBlock();
     void rightAnswersScoreFullMarks_data();
@@ -330,6 +334,78 @@ void HundredCellWindowTest::gridLooks()
                 QCOMPARE(rowHead->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x80));
         }
     }
+}
+
+void HundredCellWindowTest::cellsPaintTheClassicLook_data()
+{
+    gridLooks_data();
+}
+
+// The cells as painted on the window after a start: sunken edges, the last
+// cell's whole, and a typed answer at the height of its row's number.
+void HundredCellWindowTest::cellsPaintTheClassicLook()
+{
+    QFETCH(DrillForm, form);
+    const std::unique_ptr<test::DrillSheetBase> sheet = openSheet(form);
+    queueVariedDraws(sheet->random);
+    sheet->start();
+    auto *window = sheet->drillWindow();
+    auto cellAt = [&](int r, int c) { return sheet->get<MultiLineTextBox>(cellName(r, c)); };
+    type(cellAt(3, 0), QStringLiteral("58"));
+    window->setFocus(); // no caret in the cell
+    const QImage image = test::painted(window);
+
+    // The typed digits start as high as the row's number beside them.
+    MultiLineTextBox *typed = cellAt(3, 0);
+    const QRect cellInside = test::placeOnWindow(typed).adjusted(2, 2, -2, -2);
+    const auto cellInk = test::inkRows(image, cellInside, typed->palette().color(QPalette::Base));
+    Label *head = sheet->label("Label2", 3);
+    const QRect headPlace = test::placeOnWindow(head);
+    const QColor headBack = image.pixelColor(headPlace.right() - 2, headPlace.bottom() - 2);
+    const auto headInk = test::inkRows(image, headPlace.adjusted(2, 1, -2, -1), headBack);
+    QVERIFY(cellInk.first > 0 && headInk.first > 0);
+    QVERIFY2(std::abs(cellInk.first - headInk.first) <= 1,
+             qPrintable(QStringLiteral("cell %1, row number %2").arg(cellInk.first).arg(headInk.first)));
+
+    // The cells overlap by a pixel, so the last one shows its edge whole, and
+    // every other cell its top and left side.
+    const QRect last = test::placeOnWindow(cellAt(9, 9));
+    QCOMPARE(test::sunkenEdgeFault(image, last), QString());
+    const QRect inner = test::placeOnWindow(cellAt(4, 5));
+    QCOMPARE(image.pixelColor(inner.center().x(), inner.top()), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(image.pixelColor(inner.center().x(), inner.top() + 1), QColor(0x40, 0x40, 0x40));
+    QCOMPARE(image.pixelColor(inner.left(), inner.center().y()), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(image.pixelColor(inner.left() + 1, inner.center().y()), QColor(0x40, 0x40, 0x40));
+}
+
+void HundredCellWindowTest::longCorrectionShowsFromItsFirstCharacter()
+{
+    // A sheet started for adding and graded as products: 9.08 × 9.43 has more
+    // digits than a cell holds.
+    open(DrillForm::Form10);
+    choose(Operation::Add, Level::Three);
+    HeadDraws heads{999, 1, {}, 999, 1, {}};
+    heads.columns.fill(908);
+    heads.rows.fill(943);
+    queueHeads(random(), heads);
+    start();
+    choose(Operation::Multiply, Level::Three);
+    grade();
+    MultiLineTextBox *corrected = cell(5, 5);
+    const QString product = corrected->text();
+    QVERIFY(corrected->fontMetrics().horizontalAdvance(product) > corrected->width());
+
+    // The same text in a box like the cell but aligned left shows from its
+    // first character; so must the centred cell.
+    QWidget reference;
+    DesignBuilder b(&reference);
+    MultiLineTextBox *left =
+        b.multiLineTextBox(QStringLiteral("Text1(0)"), {0, 0, 615, 375},
+                           {.font = gothic(9), .fore = correctionRed, .align = Align::Left, .border = true});
+    left->setText(product);
+    reference.show();
+    window().setFocus();
+    QCOMPARE(test::painted(corrected), test::painted(left));
 }
 
 void HundredCellWindowTest::startShowsTheChosenBlock_data()

@@ -5,6 +5,7 @@
 #include "platform/units.h"
 #include "tests/drills/written_column/paired_sheet.h"
 #include "tests/support/hundredths.h"
+#include "tests/support/painted.h"
 
 #include <QTest>
 #include <QTextDocument>
@@ -68,6 +69,8 @@ private slots:
     void problemsStandInTheirPlaces();
     void problemsLookAsDesigned_data();
     void problemsLookAsDesigned();
+    void tallerBoxesLieOverTheirResults_data();
+    void tallerBoxesLieOverTheirResults();
     void pupilWorksTheWholeSheet_data();
     void pupilWorksTheWholeSheet();
     void numbersAreShownAsTheSheetWritesThem_data();
@@ -189,9 +192,12 @@ void ColumnWindowTest::problemsLookAsDesigned()
         QCOMPARE(result->font().pixelSize(), pointsToPixels(9.75));
         QCOMPARE(result->frameShape(), QFrame::NoFrame);
         QCOMPARE(result->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        // Nothing covers the result's digits, not even the taller boxes of the last row.
+        // The taller boxes of the last row reach into their results, and lie
+        // over them there as boxes lie over labels; elsewhere nothing covers a result.
         const QRect under = result->geometry();
-        QCOMPARE(sheet.window->childAt(under.center().x(), under.top() + 1), result);
+        QWidget *above = i >= 11 ? static_cast<QWidget *>(box) : result;
+        QCOMPARE(sheet.window->childAt(under.center().x(), under.top() + 1), above);
+        QCOMPARE(sheet.window->childAt(under.center().x(), under.top() + 3), result);
         QCOMPARE(sheet.window->childAt(box->geometry().center()), box);
     }
     QCOMPARE(sheet.window->findChildren<QWidget *>(QStringLiteral("Label6(5)")).size(), 1);
@@ -201,6 +207,41 @@ void ColumnWindowTest::problemsLookAsDesigned()
     QCOMPARE(sheet.label("Label3")->textColor(), red);
     QVERIFY(control<QWidget>(sheet.window.get(), QStringLiteral("Image2(1)")));
     QCOMPARE(sheet.score(), QString());
+}
+
+void ColumnWindowTest::tallerBoxesLieOverTheirResults_data()
+{
+    addForms();
+}
+
+// The last row's answer boxes reach three pixels into their results: the
+// box's edge shows whole there, and the red result below it.
+void ColumnWindowTest::tallerBoxesLieOverTheirResults()
+{
+    QFETCH(int, form);
+    Sheet sheet(form);
+    sheet.start(3);
+    sheet.grade();
+    sheet.window->setFocus();
+    const QImage image = test::painted(sheet.window.get());
+    for (int i = 11; i < 15; ++i) {
+        const QRect box = test::placeOnWindow(sheet.box(i));
+        const QRect result = test::placeOnWindow(sheet.label("Label14", i));
+        QVERIFY(result.contains(box.center().x(), box.bottom()));
+        QCOMPARE(test::sunkenEdgeFault(image, box), QString());
+        // The light bottom of the edge, then the result's digits in red.
+        QCOMPARE(image.pixelColor(box.center().x(), box.bottom()), QColor(Qt::white));
+        QCOMPARE(image.pixelColor(box.center().x(), box.bottom() - 1), QColor(0xC0, 0xC0, 0xC0));
+        QVERIFY(!sheet.result(i).isEmpty());
+        int red = 0;
+        for (int y = box.bottom() + 1; y <= result.bottom(); ++y) {
+            for (int x = result.left(); x <= result.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                red += c.red() > 0xC0 && c.green() < 0x80 && c.blue() < 0x80;
+            }
+        }
+        QVERIFY2(red > 10, qPrintable(QString::number(i)));
+    }
 }
 
 void ColumnWindowTest::pupilWorksTheWholeSheet_data()

@@ -177,8 +177,8 @@ void DivisionWindowTest::gridLooksAsDesigned()
         for (int i = 0; i < 7; ++i) {
             TextBox *box = sheet.box(pupilBoxes[i], slot);
             TextBox *correction = sheet.box(correctionBoxes[i], slot);
-            QVERIFY(box->hasFrame());
-            QVERIFY(!correction->hasFrame());
+            QVERIFY(box->hasBorder());
+            QVERIFY(!correction->hasBorder());
             QCOMPARE(correction->textColor(), QColor(0xFF, 0x00, 0x00));
             QVERIFY(box->isVisible());
             QVERIFY(correction->isVisible());
