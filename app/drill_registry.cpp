@@ -22,10 +22,28 @@ DrillRegistry::DrillRegistry(RandomSource &random, WindowPrinter &printer)
 
 DrillRegistry::~DrillRegistry()
 {
-    // The windows refer to the states kept here, so none may outlive them.
+    // The windows refer to the states kept here, so none may outlive them, not
+    // even one that has closed and still waits for its deferred delete.
     for (auto &window : m_windows)
         delete window.data();
+    for (auto &window : m_closing)
+        delete window.data();
     delete m_menu.data();
+}
+
+// A closed window is deleted only when control is back in the event loop. The
+// clicks that queued up while the program was busy (the menu's picture show
+// holds it for a second or two) all arrive before that, in one batch: a row
+// button pressed after its window's quit button, or a quit button pressed
+// after the menu's close box. Handing out the closing window would show a
+// window that is deleted a moment later, so it leaves its slot at once and is
+// kept here only to be deleted.
+template <typename Window> void DrillRegistry::retire(QPointer<Window> &open, Window *window)
+{
+    if (open == window)
+        open.clear();
+    std::erase_if(m_closing, [](const QPointer<QWidget> &closing) { return closing.isNull(); });
+    m_closing.emplace_back(window);
 }
 
 DrillWindow *DrillRegistry::buildDrillWindow(DrillForm form)
@@ -61,9 +79,12 @@ DrillWindow *DrillRegistry::openDrillWindow(DrillForm form)
 {
     QPointer<DrillWindow> &open = m_windows[slot(form)];
     if (!open) {
-        open = buildDrillWindow(form);
-        open->setAttribute(Qt::WA_DeleteOnClose);
-        open->loadDrillWindow();
+        DrillWindow *window = buildDrillWindow(form);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(window, &DrillWindow::closed, window,
+                         [this, &open, window] { retire(open, window); });
+        open = window;
+        window->loadDrillWindow();
     }
     bringToFront(open);
     return open;
@@ -72,8 +93,10 @@ DrillWindow *DrillRegistry::openDrillWindow(DrillForm form)
 Form1 *DrillRegistry::showMenu()
 {
     if (!m_menu) {
-        m_menu = new Form1(*this, m_printer);
-        m_menu->setAttribute(Qt::WA_DeleteOnClose);
+        auto *menu = new Form1(*this, m_printer);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(menu, &Form1::closed, menu, [this, menu] { retire(m_menu, menu); });
+        m_menu = menu;
     }
     bringToFront(m_menu);
     return m_menu;

@@ -15,6 +15,7 @@
 #include <QPointer>
 
 #include <array>
+#include <vector>
 
 namespace kivora {
 
@@ -31,15 +32,18 @@ public:
     DrillRegistry &operator=(const DrillRegistry &) = delete;
 
     // Builds, loads and shows a closed drill window; an open one only comes to the front.
+    // A window that is closing counts as closed.
     DrillWindow *openDrillWindow(DrillForm form);
-    // Brings the menu to the front, or opens a fresh one if it was closed.
+    // Brings the menu to the front, or opens a fresh one if it was closed or is closing.
     Form1 *showMenu();
 
+    // The open windows, never one that is closing.
     DrillWindow *openWindow(DrillForm form) const;
     Form1 *menu() const;
 
 private:
     DrillWindow *buildDrillWindow(DrillForm form);
+    template <typename Window> void retire(QPointer<Window> &open, Window *window);
     static std::size_t slot(DrillForm form) { return static_cast<std::size_t>(form) - 2; }
 
     RandomSource &m_random;
@@ -60,6 +64,8 @@ private:
 
     std::array<QPointer<DrillWindow>, 11> m_windows;
     QPointer<Form1> m_menu;
+    // Windows that have closed and wait for their deferred delete.
+    std::vector<QPointer<QWidget>> m_closing;
 };
 
 } // namespace kivora

@@ -6,6 +6,7 @@
 #include "app/menu_show.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 
 namespace kivora {
 
@@ -83,6 +84,13 @@ void Form1::quitProgram()
 {
     QApplication::closeAllWindows();
     QCoreApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 void Form1::menuShow()

@@ -25,6 +25,13 @@ public:
     const Form1Design &design() const { return m_ui; }
     const DrawingSurface &drawing() const { return *m_drawing; }
 
+signals:
+    // The menu has accepted a close: it leaves the screen now, though it may be deleted only later.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     DrillRegistry &m_registry;
     WindowPrinter &m_printer;

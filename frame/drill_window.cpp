@@ -114,6 +114,8 @@ void DrillWindow::closeEvent(QCloseEvent *event)
     // A closed sheet counts no more seconds.
     m_timer.stop();
     QWidget::closeEvent(event);
+    if (event->isAccepted())
+        emit closed();
 }
 
 } // namespace kivora

@@ -49,6 +49,10 @@ public:
     DrillForm form() const { return m_facts.form; }
     const QTimer &stopwatchTimer() const { return m_timer; }
 
+signals:
+    // The window has accepted a close: it leaves the screen now, though it may be deleted only later.
+    void closed();
+
 protected:
     // The drill's own middle of a start: empty its boxes, draw and show the problems.
     virtual void startProblems() = 0;

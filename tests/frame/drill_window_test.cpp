@@ -44,6 +44,16 @@ QString fontName(const QFont &font)
     return name;
 }
 
+template <typename Window> QList<Window *> liveWindows()
+{
+    QList<Window *> live;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *window = qobject_cast<Window *>(w))
+            live.append(window);
+    }
+    return live;
+}
+
 QList<QWidget *> visibleWindows()
 {
     QList<QWidget *> shown;
@@ -94,6 +104,11 @@ private slots:
     void stopwatchStopsAtItsLargestCount();
     void quitReturnsToAFreshMenu();
     void closeBoxDoesNotBringTheMenuBack();
+    void rowPressedAsItsWindowClosesOpensItAfresh_data();
+    void rowPressedAsItsWindowClosesOpensItAfresh();
+    void quitPressedAsTheMenuClosesLeavesAMenu_data();
+    void quitPressedAsTheMenuClosesLeavesAMenu();
+    void registryDeletesWindowsStillClosing();
     void quitProgramClosesEverything();
     void printsTheDivisionSheetWithTheTypedName();
     void printButtonDoesNothingElsewhere();
@@ -499,6 +514,101 @@ void DrillWindowTest::closeBoxDoesNotBringTheMenuBack()
     processClosedWindows();
     QVERIFY(!m_registry->menu());
     QVERIFY(visibleWindows().isEmpty());
+}
+
+// While the menu's picture show holds the program, the pupil's clicks queue
+// up and then arrive in one batch, before the closed window is deleted.
+void DrillWindowTest::rowPressedAsItsWindowClosesOpensItAfresh_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<bool>("byCloseBox"); // else by its quit button
+    QTest::newRow("Form2 quit") << 0 << "Text9(0)" << false;
+    QTest::newRow("Form2 close box") << 0 << "Text9(0)" << true;
+    QTest::newRow("Form9 quit") << 7 << "Text11(2)" << false;
+    QTest::newRow("Form11 close box") << 9 << "Text11(0)" << true;
+}
+
+void DrillWindowTest::rowPressedAsItsWindowClosesOpensItAfresh()
+{
+    QFETCH(int, row);
+    QFETCH(QString, boxName);
+    QFETCH(bool, byCloseBox);
+
+    QPointer<DrillWindow> closing = openRow(row);
+    control<TextBox>(closing, boxName)->setText(QStringLiteral("12"));
+    click(control<CommandButton>(closing, "Command1"));
+    QVERIFY(closing->stopwatchTimer().isActive());
+
+    if (byCloseBox)
+        closing->close();
+    else
+        click(control<CommandButton>(closing, "Command2"));
+    click(menu()->design().Command1[static_cast<std::size_t>(row)]);
+    processClosedWindows();
+
+    QVERIFY(!closing);
+    QPointer<DrillWindow> reopened = m_registry->openWindow(static_cast<DrillForm>(row + 2));
+    QVERIFY(reopened);
+    QVERIFY(reopened->isVisible());
+    QCOMPARE(liveWindows<DrillWindow>(), QList<DrillWindow *>{reopened});
+    QCOMPARE(control<TextBox>(reopened, boxName)->text(), QString());
+    QCOMPARE(control<Label>(reopened, "Label4")->text(), QString());
+    QVERIFY(!reopened->stopwatchTimer().isActive());
+    QCOMPARE(m_random->reseeds, 2); // loaded afresh
+    QVERIFY(menu()->isVisible());
+
+    // Once the batch is over, the row only brings the new window forward.
+    click(menu()->design().Command1[static_cast<std::size_t>(row)]);
+    QCOMPARE(m_registry->openWindow(static_cast<DrillForm>(row + 2)), reopened.data());
+    QCOMPARE(m_random->reseeds, 2);
+}
+
+void DrillWindowTest::quitPressedAsTheMenuClosesLeavesAMenu_data()
+{
+    QTest::addColumn<QList<int>>("quitRows"); // the drills whose quit buttons follow the menu's close box
+    QTest::newRow("one drill") << QList<int>{6};
+    QTest::newRow("two drills") << QList<int>{1, 8};
+}
+
+void DrillWindowTest::quitPressedAsTheMenuClosesLeavesAMenu()
+{
+    QFETCH(QList<int>, quitRows);
+
+    QList<DrillWindow *> drills;
+    for (int row : quitRows)
+        drills.append(openRow(row));
+    QPointer<Form1> closing = menu();
+
+    closing->close();
+    for (DrillWindow *drill : drills)
+        click(control<CommandButton>(drill, "Command2"));
+    processClosedWindows();
+
+    QVERIFY(!closing);
+    QVERIFY(menu());
+    QVERIFY(menu()->isVisible());
+    QCOMPARE(liveWindows<Form1>(), QList<Form1 *>{menu()});
+    QCOMPARE(visibleWindows(), QList<QWidget *>{menu()});
+
+    // The new menu works as the old one did.
+    QVERIFY(openRow(quitRows.first()));
+    QCOMPARE(visibleWindows().size(), 2);
+}
+
+void DrillWindowTest::registryDeletesWindowsStillClosing()
+{
+    // The run may end between a close and the deferred delete that follows it;
+    // the windows refer to states that end with the registry.
+    QPointer<DrillWindow> drill = openRow(3);
+    QPointer<Form1> oldMenu = menu();
+    drill->close();
+    oldMenu->close();
+    m_registry.reset();
+    QVERIFY(!drill);
+    QVERIFY(!oldMenu);
+    QVERIFY(liveWindows<DrillWindow>().isEmpty());
+    QVERIFY(liveWindows<Form1>().isEmpty());
 }
 
 void DrillWindowTest::quitProgramClosesEverything()
