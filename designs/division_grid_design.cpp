@@ -91,7 +91,7 @@ void DivisionGridDesign::setupGrid(QWidget *window, const FrameControls &frame, 
     Text16[2]->move(Text16[2]->x(), twipsToPixels(6120));
     Text16[3]->move(Text16[3]->x(), twipsToPixels(6120));
     // Row 2 of the last slot is centred and in Mincho.
-    Text11[3]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Text11[3]->setAlignment(Qt::AlignHCenter);
     Text11[3]->setFont(designFont(mincho(9.75)));
 
     Text11[4] = frame.dayBox;

@@ -123,7 +123,7 @@ TextBox *DesignBuilder::textBox(const QString &name, Twips at, const Look &look,
     if (look.fore)
         t->setTextColor(*look.fore);
     t->setBorder(look.border);
-    t->setAlignment(horizontal(look.align) | Qt::AlignTop);
+    t->setAlignment(horizontal(look.align));
     t->setText(look.text);
     layAsWindowed(t);
     return t;
@@ -139,7 +139,7 @@ MultiLineTextBox *DesignBuilder::multiLineTextBox(const QString &name, Twips at,
     if (look.fore)
         t->setTextColor(*look.fore);
     t->setBorder(look.border);
-    t->setAlignment(horizontal(look.align) | Qt::AlignTop);
+    t->setAlignment(horizontal(look.align));
     t->setText(look.text);
     layAsWindowed(t);
     return t;

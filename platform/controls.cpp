@@ -81,7 +81,7 @@ EditBox::EditBox(QWidget *parent) : QLineEdit(parent)
 {
     // The edge is the box's own; the style draws none, and so no focus ring.
     setFrame(false);
-    setBorder(false);
+    setAlignment(Qt::AlignLeft);
 }
 
 void EditBox::setTextColor(const QColor &colour)
@@ -111,12 +111,29 @@ QColor EditBox::textColor() const
 void EditBox::setBorder(bool border)
 {
     m_border = border;
-    // The line editor sets its text a pixel below the top of the space that
-    // the margins leave, and two pixels in from its sides.
-    if (border)
-        setTextMargins(-1, 1, -1, 1);
-    else
+    placeText();
+}
+
+void EditBox::setAlignment(Qt::Alignment alignment)
+{
+    QLineEdit::setAlignment((alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop);
+    placeText();
+}
+
+void EditBox::placeText()
+{
+    // The line editor sets its text one pixel below the top of the space that
+    // the margins leave, and two pixels in from its sides. Inside an edge two
+    // pixels wide, the text stands just below the edge; a text set from the
+    // right ends a pixel before the edge, and one set from the left begins a
+    // pixel after it. A centred text may come up to the edge, so that five
+    // bold digits fit a hundred-cell sheet's cell.
+    if (!m_border) {
         setTextMargins(0, 0, 0, 0);
+    } else {
+        const bool fromLeft = !(alignment() & (Qt::AlignRight | Qt::AlignHCenter));
+        setTextMargins(fromLeft ? 1 : -1, 1, -1, 1);
+    }
     update();
 }
 

@@ -44,6 +44,10 @@ public:
     QColor textColor() const;
     void setBorder(bool border);
     bool hasBorder() const { return m_border; }
+    // The horizontal alignment; the text always stands at the top. Where it
+    // stands inside an edge depends on the alignment, so this replaces the
+    // line editor's setter.
+    void setAlignment(Qt::Alignment alignment);
 
 protected:
     explicit EditBox(QWidget *parent);
@@ -52,6 +56,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void placeText();
+
     bool m_border = false;
     std::vector<QPalette> m_palettes;
 };

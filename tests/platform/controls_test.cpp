@@ -88,6 +88,8 @@ private slots:
     void boxesPaintTheClassicSunkenEdge();
     void boxShowsItsTextAtItsTop_data();
     void boxShowsItsTextAtItsTop();
+    void boxKeepsItsTextInsideItsEdge_data();
+    void boxKeepsItsTextInsideItsEdge();
     void groupFramePaintsAnEtchedLineBrokenByItsCaption_data();
     void groupFramePaintsAnEtchedLineBrokenByItsCaption();
     void optionButtonPaintsAClassicIndicator_data();
@@ -410,6 +412,58 @@ void ControlsTest::boxShowsItsTextAtItsTop()
     const auto ink = inkRows(image, image.rect().adjusted(2, 2, -2, -2), white);
     QVERIFY2(ink.first >= 2 && ink.first <= 5, qPrintable(QString::number(ink.first)));
     QVERIFY(ink.last < 2 + box->fontMetrics().height());
+}
+
+void ControlsTest::boxKeepsItsTextInsideItsEdge_data()
+{
+    QTest::addColumn<bool>("multiLine");
+    QTest::addColumn<Align>("align");
+    QTest::addColumn<int>("width"); // twips
+    QTest::addColumn<QString>("text");
+    // A working row of a long division, an answer of the column sheets, a
+    // hundred-cell sheet's cell with five bold digits.
+    QTest::newRow("from the left") << false << Align::Left << 855 << u"58"_s;
+    QTest::newRow("from the right") << true << Align::Right << 975 << u"58"_s;
+    QTest::newRow("centred, as wide as the cell") << true << Align::Center << 615 << u"88888"_s;
+}
+
+void ControlsTest::boxKeepsItsTextInsideItsEdge()
+{
+    QFETCH(bool, multiLine);
+    QFETCH(Align, align);
+    QFETCH(int, width);
+    QFETCH(QString, text);
+    QWidget window;
+    DesignBuilder b(&window);
+    const QColor white(Qt::white);
+    const Look look{.font = gothic(9), .back = white, .align = align, .border = true};
+    const Twips place{0, 0, width, 375};
+    QLineEdit *box = multiLine ? static_cast<QLineEdit *>(b.multiLineTextBox(u"Text1(0)"_s, place, look))
+                               : b.textBox(u"Text1(0)"_s, place, look);
+    box->setText(text);
+    window.show();
+    const QImage image = painted(box);
+    // The columns of the text's strong strokes, inside the two-pixel edge.
+    int first = -1;
+    int last = -1;
+    for (int x = 2; x < image.width() - 2; ++x) {
+        for (int y = 2; y < image.height() - 2; ++y) {
+            if (image.pixelColor(x, y).lightness() < 128) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+        }
+    }
+    QVERIFY(first > 0);
+    // A pixel of space between the edge and a text set from its side.
+    if (align == Align::Left)
+        QVERIFY2(first >= 3, qPrintable(QString::number(first)));
+    if (align == Align::Right)
+        QVERIFY2(last <= image.width() - 4, qPrintable(QString::number(last)));
+    // Whole digits: strong ink neither under the edge nor at its inner line.
+    QVERIFY2(first >= 2 && last <= image.width() - 3, qPrintable(u"%1..%2"_s.arg(first).arg(last)));
 }
 
 void ControlsTest::groupFramePaintsAnEtchedLineBrokenByItsCaption_data()

@@ -395,17 +395,22 @@ void HundredCellWindowTest::longCorrectionShowsFromItsFirstCharacter()
     const QString product = corrected->text();
     QVERIFY(corrected->fontMetrics().horizontalAdvance(product) > corrected->width());
 
-    // The same text in a box like the cell but aligned left shows from its
-    // first character; so must the centred cell.
+    // The cell shows what a box of its look shows when the text is written
+    // into it afresh: the text from its first character, its end cut.
     QWidget reference;
     DesignBuilder b(&reference);
-    MultiLineTextBox *left =
-        b.multiLineTextBox(QStringLiteral("Text1(0)"), {0, 0, 615, 375},
-                           {.font = gothic(9), .fore = correctionRed, .align = Align::Left, .border = true});
-    left->setText(product);
+    const Look look{.font = gothic(9), .fore = correctionRed, .align = Align::Center, .border = true};
+    MultiLineTextBox *fresh = b.multiLineTextBox(QStringLiteral("Text1(0)"), {0, 0, 615, 375}, look);
     reference.show();
     window().setFocus();
-    QCOMPARE(test::painted(corrected), test::painted(left));
+    auto freshlyShown = [&](const QString &text) {
+        fresh->setText(text);
+        return test::painted(fresh);
+    };
+    const QImage shown = test::painted(corrected);
+    QCOMPARE(shown, freshlyShown(product));
+    QVERIFY(shown != freshlyShown(QLatin1Char('3') + product.mid(1)));
+    QCOMPARE(shown, freshlyShown(product.left(product.size() - 1) + QLatin1Char('1')));
 }
 
 void HundredCellWindowTest::startShowsTheChosenBlock_data()
