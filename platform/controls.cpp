@@ -1,5 +1,7 @@
 #include "controls.h"
 
+#include "line_breaks.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +43,11 @@ void Label::setAutoSize(bool autoSize)
         resize(sizeHint());
 }
 
+TextBox::TextBox(QWidget *parent) : QLineEdit(parent)
+{
+    setValidator(oneLineBreakValidator());
+}
+
 void TextBox::setText(const QString &text)
 {
     QLineEdit::setText(text);
@@ -62,6 +69,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QLineEdit(parent)
     setFrame(false);
     // Five digits in bold fill a hundred-cell sheet's cell to its border.
     setTextMargins(-1, 0, -1, 0);
+    setValidator(multiLineBreakValidator());
 }
 
 QString MultiLineTextBox::text() const

@@ -32,11 +32,13 @@ private:
 };
 
 // A one-line answer box. A text that the program writes is shown from its
-// first character, also when it is longer than the box.
+// first character, also when it is longer than the box. A text pasted,
+// dropped or committed by an input method comes in up to its first line
+// break, as in a classic one-line box.
 class TextBox : public QLineEdit {
     Q_OBJECT
 public:
-    using QLineEdit::QLineEdit;
+    explicit TextBox(QWidget *parent = nullptr);
     void setText(const QString &text);
     void setTextColor(const QColor &colour);
     QColor textColor() const;
@@ -48,8 +50,9 @@ public:
 // box is a light one-line editor that draws a plain single border of its own.
 // Enter types a line break, kept as one mark "⏎" that Backspace, Delete, the
 // arrow keys and selection treat as one character, and that the pupil can
-// tell from a blank. A text that the program writes is shown from its first
-// character.
+// tell from a blank. A line break in a text pasted, dropped or committed by an
+// input method, as CR LF, CR or LF, becomes the same mark. A text that the
+// program writes is shown from its first character.
 class MultiLineTextBox : public QLineEdit {
     Q_OBJECT
 public:
