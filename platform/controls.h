@@ -51,8 +51,9 @@ public:
 // Enter types a line break, kept as one mark "⏎" that Backspace, Delete, the
 // arrow keys and selection treat as one character, and that the pupil can
 // tell from a blank. A line break in a text pasted, dropped or committed by an
-// input method, as CR LF, CR or LF, becomes the same mark. A text that the
-// program writes is shown from its first character.
+// input method, as CR LF, CR or LF, becomes the same mark, and a mark copied
+// or cut goes to the clipboard as CR LF. A text that the program writes is
+// shown from its first character.
 class MultiLineTextBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -2,7 +2,10 @@
 
 #include "controls.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPointer>
 #include <QValidator>
 
@@ -85,9 +88,43 @@ void cutAtLineBreak(QString &text, int &cursor)
         cursor = static_cast<int>(from);
 }
 
+// QClipboard::setText hands the platform a plain QMimeData, and the platform
+// gives it back while the program owns the clipboard; what another program
+// owns comes as the platform's own QMimeData subclass, which fetches the text
+// from that program when asked (on X11 over the display, waiting up to five
+// seconds for a program that does not answer). So this tells the program's
+// own text, which is cheap to read and the program's to rewrite, also on a
+// platform that knows no owner, as the offscreen one, where
+// QClipboard::ownsClipboard() is always false.
+bool isProgramsOwn(const QMimeData *data)
+{
+    return data && data->metaObject() == &QMimeData::staticMetaObject;
+}
+
+// QLineEdit's copy and cut (keys, context menu, and on X11 the selection that
+// selecting fills) are not virtual and put the box's text as it stands, so the
+// program mends the clipboard once it has changed: another program reading it
+// sees the break as CR LF, as a multi-line box gives it back.
+void copyBreaksAsCrLf(QClipboard::Mode mode)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    const QMimeData *data = clipboard->mimeData(mode);
+    if (!isProgramsOwn(data) || !data->hasText())
+        return;
+    QString text = data->text();
+    if (!text.contains(breakMark))
+        return;
+    text.replace(breakMark, QStringLiteral("\r\n"));
+    // Changes the clipboard once more, now without a mark.
+    clipboard->setText(text, mode);
+}
+
 class MultiLineBreaks final : public QValidator {
 public:
-    using QValidator::QValidator;
+    explicit MultiLineBreaks(QObject *parent) : QValidator(parent)
+    {
+        connect(QGuiApplication::clipboard(), &QClipboard::changed, this, &copyBreaksAsCrLf);
+    }
 
     State validate(QString &input, int &pos) const override
     {

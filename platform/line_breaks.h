@@ -11,7 +11,8 @@ namespace kivora {
 // more per box. Neither validator ever rejects input.
 
 // For a multi-line box: every CR LF, lone CR and lone LF becomes one
-// MultiLineTextBox::breakMark.
+// MultiLineTextBox::breakMark. The first call also has the program put a
+// break that it copies or cuts on the clipboard as CR LF, not as the mark.
 const QValidator *multiLineBreakValidator();
 
 // For a one-line box: an inserted run keeps only its text before its first

@@ -19,9 +19,13 @@ namespace {
 // The ways a text comes into a box other than by typing it key by key.
 enum class Way { CtrlV, ShiftInsert, MenuPaste, Drop, Commit };
 
+// The ways a pupil takes a selected text out of a box.
+enum class Take { CtrlC, CtrlX, MenuCopy, MenuCut };
+
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Take)
 
 namespace {
 
@@ -117,9 +121,12 @@ private slots:
     void multiLineBoxTakesEachBreakAsOne();
     void breakThatCameInIsOneUnit_data();
     void breakThatCameInIsOneUnit();
+    void copiedBreakIsCrLf_data();
+    void copiedBreakIsCrLf();
     void oneLineBoxTakesTextBeforeItsFirstBreak_data();
     void oneLineBoxTakesTextBeforeItsFirstBreak();
     void middleButtonPastesTheSelectionsBreaks();
+    void selectingPutsBreaksInTheSelectionAsCrLf();
 };
 
 void LineBreaksTest::multiLineBoxTakesEachBreakAsOne_data()
@@ -189,6 +196,55 @@ void LineBreaksTest::breakThatCameInIsOneUnit()
     QCOMPARE(box->cursorPosition(), cursor);
 }
 
+void LineBreaksTest::copiedBreakIsCrLf_data()
+{
+    QTest::addColumn<Take>("take");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("left");
+    QTest::newRow("Ctrl+C, all") << Take::CtrlC << 0 << 3 << u"1\r\n2"_s << u"1\r\n2"_s;
+    QTest::newRow("Ctrl+X, the break alone") << Take::CtrlX << 1 << 1 << u"\r\n"_s << u"12"_s;
+    QTest::newRow("context menu Copy, all") << Take::MenuCopy << 0 << 3 << u"1\r\n2"_s << u"1\r\n2"_s;
+    QTest::newRow("context menu Cut, break and digit") << Take::MenuCut << 1 << 2 << u"\r\n2"_s << u"1"_s;
+}
+
+void LineBreaksTest::copiedBreakIsCrLf()
+{
+    QFETCH(Take, take);
+    QFETCH(int, from);
+    QFETCH(int, length);
+    QFETCH(QString, copied);
+    QFETCH(QString, left);
+    Boxes boxes;
+    MultiLineTextBox *box = boxes.multi;
+    box->setText(u"1\r\n2"_s);
+    box->setFocus();
+    box->setSelection(from, length);
+    QGuiApplication::clipboard()->clear();
+    switch (take) {
+    case Take::CtrlC:
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        break;
+    case Take::CtrlX:
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        break;
+    case Take::MenuCopy:
+        chooseFromContextMenu(box, QLineEdit::tr("&Copy"));
+        break;
+    case Take::MenuCut:
+        chooseFromContextMenu(box, QLineEdit::tr("Cu&t"));
+        break;
+    }
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    QCOMPARE(box->text(), left);
+
+    // Pasted back, the break is one again.
+    box->setText(QString());
+    bringIn(box, Way::CtrlV, QGuiApplication::clipboard()->text());
+    QCOMPARE(box->text(), copied);
+}
+
 void LineBreaksTest::oneLineBoxTakesTextBeforeItsFirstBreak_data()
 {
     QTest::addColumn<Way>("way");
@@ -235,6 +291,20 @@ void LineBreaksTest::middleButtonPastesTheSelectionsBreaks()
     QCOMPARE(boxes.multi->text(), u"5\r\n6"_s);
     QTest::mouseClick(boxes.single, Qt::MiddleButton);
     QCOMPARE(boxes.single->text(), u"5"_s);
+}
+
+void LineBreaksTest::selectingPutsBreaksInTheSelectionAsCrLf()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("The platform has no selection clipboard (X11 has one).");
+    Boxes boxes;
+    boxes.multi->setText(u"1\r\n2"_s);
+    boxes.multi->setFocus();
+    boxes.multi->end(false);
+    QTest::keyClick(boxes.multi, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(boxes.multi, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(clipboard->text(QClipboard::Selection), u"\r\n2"_s);
 }
 
 QTEST_MAIN(LineBreaksTest)
