@@ -2,6 +2,8 @@
 
 #include "line_breaks.h"
 
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -87,8 +89,17 @@ void MultiLineTextBox::setText(const QString &text)
         shown.replace(QStringLiteral("\r\n"), QString(breakMark));
     // A sheet of a hundred boxes is emptied and corrected box by box: leave
     // alone a box that already shows the text.
-    if (shown != QLineEdit::text())
+    if (shown != QLineEdit::text()) {
+        // A composition that the input method leaves standing would still show
+        // in the box, over the program's text: end it first. Writing the text
+        // then resets the input method. (A TextBox needs no such step: moving
+        // its cursor to the start, which it always does, ends a composition.)
+        if (m_composing) {
+            QInputMethodEvent end;
+            QCoreApplication::sendEvent(this, &end);
+        }
         QLineEdit::setText(shown);
+    }
     if (cursorPosition() != 0)
         setCursorPosition(0);
 }
@@ -130,6 +141,12 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    QLineEdit::inputMethodEvent(event);
+    m_composing = !event->preeditString().isEmpty();
 }
 
 void MultiLineTextBox::mousePressEvent(QMouseEvent *event)

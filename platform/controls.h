@@ -74,11 +74,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     bool m_border = true;
+    // Whether an input method's composition may stand in the box.
+    bool m_composing = false;
     std::vector<QPalette> m_palettes;
 };
 
