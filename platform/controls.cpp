@@ -1,5 +1,9 @@
 #include "controls.h"
 
+#include "line_breaks.h"
+
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -157,10 +161,20 @@ void EditBox::paintEvent(QPaintEvent *event)
     paintRing(painter, outer.adjusted(1, 1, -1, -1), edgeDarkShadow, edgeLight);
 }
 
+TextBox::TextBox(QWidget *parent) : EditBox(parent)
+{
+    setValidator(oneLineBreakValidator());
+}
+
 void TextBox::setText(const QString &text)
 {
     QLineEdit::setText(text);
     showFromFirstCharacter();
+}
+
+MultiLineTextBox::MultiLineTextBox(QWidget *parent) : EditBox(parent)
+{
+    setValidator(multiLineBreakValidator());
 }
 
 QString MultiLineTextBox::text() const
@@ -178,8 +192,17 @@ void MultiLineTextBox::setText(const QString &text)
         shown.replace(QStringLiteral("\r\n"), QString(breakMark));
     // A sheet of a hundred boxes is emptied and corrected box by box: leave
     // alone a box that already shows the text.
-    if (shown != QLineEdit::text())
+    if (shown != QLineEdit::text()) {
+        // A composition that the input method leaves standing would still show
+        // in the box, over the program's text: end it first. Writing the text
+        // then resets the input method. (A TextBox needs no such step: moving
+        // its cursor to the start, which it always does, ends a composition.)
+        if (m_composing) {
+            QInputMethodEvent end;
+            QCoreApplication::sendEvent(this, &end);
+        }
         QLineEdit::setText(shown);
+    }
     showFromFirstCharacter();
 }
 
@@ -190,6 +213,12 @@ void MultiLineTextBox::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void MultiLineTextBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    QLineEdit::inputMethodEvent(event);
+    m_composing = !event->preeditString().isEmpty();
 }
 
 void MultiLineTextBox::mousePressEvent(QMouseEvent *event)

@@ -62,11 +62,12 @@ private:
     std::vector<QPalette> m_palettes;
 };
 
-// A one-line answer box.
+// A one-line answer box. A text pasted, dropped or committed by an input
+// method comes in up to its first line break, as in a classic one-line box.
 class TextBox : public EditBox {
     Q_OBJECT
 public:
-    explicit TextBox(QWidget *parent = nullptr) : EditBox(parent) {}
+    explicit TextBox(QWidget *parent = nullptr);
     void setText(const QString &text);
 };
 
@@ -75,14 +76,17 @@ public:
 // sheets are one line high, and a sheet holds up to a hundred of them, so the
 // box is a light one-line editor. Enter types a line break, kept as one mark
 // "⏎" that Backspace, Delete, the arrow keys and selection treat as one
-// character, and that the pupil can tell from a blank.
+// character, and that the pupil can tell from a blank. A line break in a text
+// pasted, dropped or committed by an input method, as CR LF, CR or LF,
+// becomes the same mark, and a mark copied or cut goes to the clipboard as
+// CR LF.
 class MultiLineTextBox : public EditBox {
     Q_OBJECT
 public:
     // How a line break stands in the box.
     static constexpr QChar breakMark{0x23CE};
 
-    explicit MultiLineTextBox(QWidget *parent = nullptr) : EditBox(parent) {}
+    explicit MultiLineTextBox(QWidget *parent = nullptr);
     // The text with each line break as CR LF.
     QString text() const;
     void setText(const QString &text);
@@ -92,7 +96,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    // Whether an input method's composition may stand in the box.
+    bool m_composing = false;
 };
 
 // A command button in graphical style, painted the same under every widget

@@ -4,6 +4,7 @@
 #include "tests/support/pupil.h"
 
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QStyle>
@@ -78,6 +79,7 @@ private slots:
     void lineBreakIsOneUnit_data();
     void lineBreakIsOneUnit();
     void lineBreakIsShownApartFromABlank();
+    void programTextEndsAStandingComposition();
     void programTextShowsFromItsFirstCharacter();
     void autoSizedLabelGrowsWithItsText();
     void fixedLabelBreaksItsTextIntoLines();
@@ -169,6 +171,32 @@ void ControlsTest::lineBreakIsShownApartFromABlank()
     blank->setText(QStringLiteral("\r\n12"));
     QCOMPARE(painted(blank), painted(broken));
     QCOMPARE(blank->text(), QStringLiteral("\r\n12"));
+}
+
+void ControlsTest::programTextEndsAStandingComposition()
+{
+    // The pupil composes with an input method while a start empties the box:
+    // nothing of the composition stays on show, and the box takes typing as
+    // an untouched one does.
+    QWidget window;
+    DesignBuilder b(&window);
+    const Look look{.font = gothic(12), .align = Align::Center, .border = true};
+    MultiLineTextBox *box = b.multiLineTextBox(QStringLiteral("Text1(0)"), {0, 0, 1335, 345}, look);
+    MultiLineTextBox *untouched = b.multiLineTextBox(QStringLiteral("Text1(1)"), {0, 400, 1335, 345}, look);
+    window.show();
+    box->setFocus();
+    QTest::keyClicks(box, "12");
+    QInputMethodEvent composing(u"よん"_s, {});
+    QApplication::sendEvent(box, &composing);
+    box->setText(QString());
+    box->clearFocus();
+    QCOMPARE(painted(box), painted(untouched));
+
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, "3");
+    QTest::keyClicks(untouched, "3");
+    QCOMPARE(box->text(), u"3"_s);
+    QCOMPARE(painted(box), painted(untouched));
 }
 
 void ControlsTest::programTextShowsFromItsFirstCharacter()
