@@ -348,6 +348,21 @@ void ControlsTest::enterPressesAFocusedButton()
 
 namespace {
 
+// A one-line or a multi-line box, as a test's data chooses, showing a text
+// that the program wrote.
+EditBox *buildBox(DesignBuilder &b, bool multiLine, const QString &name, Twips at, const Look &look,
+                  const QString &text = QString())
+{
+    if (multiLine) {
+        MultiLineTextBox *box = b.multiLineTextBox(name, at, look);
+        box->setText(text);
+        return box;
+    }
+    TextBox *box = b.textBox(name, at, look);
+    box->setText(text);
+    return box;
+}
+
 // The widget styles the controls must look the same under: the program's own
 // and another one of Qt's.
 void addStyles()
@@ -385,13 +400,8 @@ void ControlsTest::boxesPaintTheClassicSunkenEdge()
     const QColor cyan(0xC0, 0xFF, 0xFF);
     const Look bordered{.font = gothic(9), .back = cyan, .align = Align::Center, .border = true};
     const Look borderless{.font = gothic(9), .back = cyan};
-    auto box = [&](const QString &name, Twips at, const Look &look) -> QLineEdit * {
-        if (multiLine)
-            return b.multiLineTextBox(name, at, look);
-        return b.textBox(name, at, look);
-    };
-    QLineEdit *edged = box(QStringLiteral("Text1(0)"), {0, 0, 615, 375}, bordered);
-    QLineEdit *plain = box(QStringLiteral("Text1(1)"), {0, 600, 615, 375}, borderless);
+    EditBox *edged = buildBox(b, multiLine, QStringLiteral("Text1(0)"), {0, 0, 615, 375}, bordered);
+    EditBox *plain = buildBox(b, multiLine, QStringLiteral("Text1(1)"), {0, 600, 615, 375}, borderless);
     if (other) {
         edged->setStyle(other.get());
         plain->setStyle(other.get());
@@ -431,10 +441,7 @@ void ControlsTest::boxShowsItsTextAtItsTop()
     const QColor white(Qt::white);
     const Look look{.font = gothic(9), .back = white, .align = Align::Center, .border = true};
     const Twips place{0, 0, 1335, 600};
-    QLineEdit *box =
-        multiLine ? static_cast<QLineEdit *>(b.multiLineTextBox(QStringLiteral("Text1(0)"), place, look))
-                  : b.textBox(QStringLiteral("Text1(0)"), place, look);
-    box->setText(QStringLiteral("58"));
+    EditBox *box = buildBox(b, multiLine, QStringLiteral("Text1(0)"), place, look, QStringLiteral("58"));
     window.show();
     const QImage image = painted(box);
     const auto ink = inkRows(image, image.rect().adjusted(2, 2, -2, -2), white);
@@ -466,9 +473,7 @@ void ControlsTest::boxKeepsItsTextInsideItsEdge()
     const QColor white(Qt::white);
     const Look look{.font = gothic(9), .back = white, .align = align, .border = true};
     const Twips place{0, 0, width, 375};
-    QLineEdit *box = multiLine ? static_cast<QLineEdit *>(b.multiLineTextBox(u"Text1(0)"_s, place, look))
-                               : b.textBox(u"Text1(0)"_s, place, look);
-    box->setText(text);
+    EditBox *box = buildBox(b, multiLine, u"Text1(0)"_s, place, look, text);
     window.show();
     const QImage image = painted(box);
     // The columns of the text's strong strokes, inside the two-pixel edge.
