@@ -1,5 +1,8 @@
 #include "builder.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 
@@ -44,30 +47,52 @@ void setBackground(QWidget *w, const std::optional<QColor> &back, QPalette::Colo
     w->setAutoFillBackground(true);
 }
 
-// The container's lowest box, button, option button or group frame, which
-// every label, line, shape and picture of the container lies under.
-constexpr char lowestWindowedControl[] = "kivora.lowestWindowedControl";
-
-// In the classic window system boxes, buttons, option buttons and group
-// frames are windows of their own, which always lie above the labels, lines,
-// shapes and pictures that their container paints itself, whatever the order
-// of the design. Among the graphical controls the design's order stays: each
-// goes just under the lowest windowed control, so above those before it.
-void layAsWindowed(QWidget *control)
+// Boxes, buttons, option buttons and group frames: in the classic window
+// system each is a window of its own.
+bool isWindowedControl(const QObject *child)
 {
-    QWidget *container = control->parentWidget();
-    if (!container->property(lowestWindowedControl).isValid())
-        container->setProperty(lowestWindowedControl, QVariant::fromValue<QObject *>(control));
-}
-
-void layAsGraphical(QWidget *control)
-{
-    const QVariant lowest = control->parentWidget()->property(lowestWindowedControl);
-    if (lowest.isValid())
-        control->stackUnder(static_cast<QWidget *>(lowest.value<QObject *>()));
+    return qobject_cast<const QLineEdit *>(child) || qobject_cast<const QAbstractButton *>(child) ||
+           qobject_cast<const QGroupBox *>(child);
 }
 
 } // namespace
+
+DesignBuilder::Stacking &DesignBuilder::stackingOf(QWidget *container)
+{
+    for (Stacking &known : m_stacking) {
+        if (known.container == container)
+            return known;
+    }
+    // A container that other builders have filled already: its lowest
+    // windowed control is the first in its stacking order.
+    QWidget *lowest = nullptr;
+    for (QObject *child : container->children()) {
+        if (isWindowedControl(child)) {
+            lowest = static_cast<QWidget *>(child);
+            break;
+        }
+    }
+    return m_stacking.emplace_back(Stacking{container, lowest});
+}
+
+// Windowed controls always lie above the labels, lines, shapes and pictures
+// that their container paints itself, whatever the order of the design, as in
+// the classic window system. A new windowed control lies above everything
+// already there; a new graphical one goes just under the container's lowest
+// windowed control, so above the graphical ones before it, which keeps the
+// design's order among them.
+void DesignBuilder::layAsWindowed(QWidget *control)
+{
+    Stacking &stacking = stackingOf(control->parentWidget());
+    if (!stacking.lowest)
+        stacking.lowest = control;
+}
+
+void DesignBuilder::layAsGraphical(QWidget *control)
+{
+    if (QWidget *lowest = stackingOf(control->parentWidget()).lowest)
+        control->stackUnder(lowest);
+}
 
 QString arrayName(const QString &name, int index)
 {

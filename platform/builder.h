@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace kivora {
 
@@ -63,8 +64,18 @@ public:
 private:
     QWidget *parentFor(QWidget *container) const { return container ? container : m_window; }
     void place(QWidget *control, const QString &name, Twips place, const Look &look) const;
+    // A container the builder has placed controls on, with its lowest
+    // windowed control, if it has one yet.
+    struct Stacking {
+        QWidget *container;
+        QWidget *lowest;
+    };
+    Stacking &stackingOf(QWidget *container);
+    void layAsWindowed(QWidget *control);
+    void layAsGraphical(QWidget *control);
 
     QWidget *m_window;
+    std::vector<Stacking> m_stacking;
 };
 
 } // namespace kivora

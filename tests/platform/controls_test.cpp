@@ -97,6 +97,7 @@ private slots:
     void optionButtonPaintsAClassicIndicator_data();
     void optionButtonPaintsAClassicIndicator();
     void optionButtonPaintsItsBackground();
+    void windowedControlsLieAboveGraphicalOnes();
     void controlWithoutAFontTakesTheWindowDefault();
     void controlsStandAtTheirPlacesInTwips();
 };
@@ -619,6 +620,33 @@ void ControlsTest::optionButtonPaintsItsBackground()
     for (int y = 0; y < image.height(); ++y)
         QCOMPARE(pixel(image, image.width() - 2, y), white);
     QCOMPARE(pixel(painted(group), 3, group->height() / 2), groupBack);
+}
+
+void ControlsTest::windowedControlsLieAboveGraphicalOnes()
+{
+    // Everything on one spot, in an order that puts labels and a picture of
+    // the design after the boxes and buttons, partly built by a second
+    // builder as the frame and a drill's own design are.
+    QWidget window;
+    window.resize(200, 100);
+    const Twips spot{0, 0, 975, 375};
+    const Look look{.back = QColor(Qt::white), .border = true};
+    DesignBuilder frame(&window);
+    Label *first = frame.label(u"Label1"_s, spot, look);
+    TextBox *box = frame.textBox(u"Text1"_s, spot, look);
+    Label *second = frame.label(u"Label2"_s, spot, look);
+    DesignBuilder drill(&window);
+    Shape *shape = drill.shape(u"Shape1"_s, spot, ShapeKind::Rectangle, Qt::red, std::nullopt);
+    CommandButton *button = drill.commandButton(u"Command1"_s, spot, look);
+    Label *third = drill.label(u"Label3"_s, spot, look);
+
+    // The stacking order, lowest first.
+    QList<QWidget *> order;
+    for (QObject *child : window.children())
+        order.append(static_cast<QWidget *>(child));
+    const QList<QWidget *> expected{first, second, shape, third, box, button};
+    QCOMPARE(order, expected);
+    QCOMPARE(window.childAt(10, 10), button);
 }
 
 void ControlsTest::controlWithoutAFontTakesTheWindowDefault()
