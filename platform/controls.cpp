@@ -12,17 +12,6 @@
 
 namespace kivora {
 
-namespace {
-
-void setPaletteColour(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(role, colour);
-    widget->setPalette(palette);
-}
-
-} // namespace
-
 void Label::setText(const QString &text)
 {
     QLabel::setText(text);
@@ -32,7 +21,9 @@ void Label::setText(const QString &text)
 
 void Label::setTextColor(const QColor &colour)
 {
-    setPaletteColour(this, QPalette::WindowText, colour);
+    QPalette coloured = palette();
+    coloured.setColor(QPalette::WindowText, colour);
+    setPalette(coloured);
 }
 
 QColor Label::textColor() const
